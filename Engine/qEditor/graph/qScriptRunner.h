@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class NodeGraphExecutor;
+
+namespace lua
+{
+class Result;
+}
+
+/// The graphs of the scripts that have been run, oldest first and one for each script name.
+extern std::vector<std::shared_ptr<NodeGraphExecutor>> g_runningScripts;
+
+/// Runs the graph script whose file is named `scriptName`: calls its `BuildGraph(ctx)` on a new graph, fires the Entry
+/// nodes and keeps the graph running in place of the script's previous one.
+///
+/// With `safeMode` it only shows a toast unless a scene object is selected. An unknown name does nothing; every other
+/// failure is reported on standard error and never thrown. `elementId` names the calling widget and is not used.
+QEDITOR_API void RunLuaScript(std::string scriptName, std::string elementId, bool safeMode);
+
+/// `RunLuaScript` without safe mode.
+QEDITOR_API void RunLuaScriptNotBlock(std::string scriptName, std::string elementId);
+
+/// `RunLuaScript` as graphs and scripts call it: the registered function, and `RunScript` in Lua.
+QEDITOR_API void LuaCall_RunScript(std::string scriptName, std::string elementId, bool safeMode);
+
+/// Fires the first node named `nodeName` in the running graph of `scriptName`, if there is one.
+void LuaCall_TriggerScriptNode(const std::string& scriptName, const std::string& nodeName);
+
+/// Does nothing: a graph runs until a new run of its script replaces it.
+QEDITOR_API void StopLuaScript(const std::string& scriptName);
+
+/// Gives every running graph its frame of events and drops empty entries. A graph started meanwhile waits for the next
+/// frame.
+void UpdateRunningScripts();
+
+/// Finds a script by its bare file name: in the archives below "scripts" first, then on disk below "../scripts".
+/// Throws when the disk folder cannot be searched.
+[[nodiscard]] std::optional<std::string> FindScriptPath(const std::string& scriptName);
+
+/// Runs a file of the archives, or else of the disk, in `g_luaState`. An error comes back in the result.
+[[nodiscard]] lua::Result RunLuaScriptFile(const std::string& path);
+
+/// Runs a file of the archives in a Lua state kept for this purpose, and prints the outcome. True when it ran.
+QEDITOR_API bool LoadLuaFromVFS(const std::string& path);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+class GraphVariableRegistry;
+
+// The variables of the graph file "a.lua" are kept beside it in "a_vars.lua", and loaded at start-up:
+//
+//     variables = {
+//         { name = "target", type = "vec3", value = {0, 1.5, 0} }
+//     }
+
+/// Adds the variable to the variables file of `graphFilePath`, or gives its entry the new value. Names outside
+/// `g_localVarNames` are left out. A failure is reported on standard error, keeps the old file and returns false.
+bool SaveVariableToFile(const std::string& name, const std::string& type, const std::string& value,
+                        const std::string& graphFilePath);
+
+/// Removes the variable from the variables file of `graphFilePath`, if there is such a file. A failure is reported on
+/// standard error, keeps the old file and returns false.
+bool RemoveVariableFromFile(const std::string& name, const std::string& graphFilePath);
+
+/// Registers the variables of every "*_vars.lua" below `folder`: on disk when the folder exists, else in the archives.
+/// A file that fails is skipped.
+QEDITOR_API void LoadLocalVarsFromFile(const std::string& folder, GraphVariableRegistry& registry);
