@@ -1,0 +1,26 @@
+#pragma once
+
+#include <glm/vec3.hpp>
+
+/// The size of the selected object along the world's axes, and where to write each figure.
+struct BoundsInfoOverlay
+{
+    bool visible = false;
+    float sizeX = 0.0f;
+    float sizeY = 0.0f;
+    float sizeZ = 0.0f;
+    glm::vec3 labelPosX{0.0f};
+    glm::vec3 labelPosY{0.0f};
+    glm::vec3 labelPosZ{0.0f};
+};
+
+/// The last complete two-point measurement.
+struct DistanceInfo
+{
+    bool active = false;
+    glm::vec3 labelPos{0.0f};
+    float distance = 0.0f;
+};
+
+QMODELCREATOR_API extern BoundsInfoOverlay g_BoundsInfo;
+QMODELCREATOR_API extern DistanceInfo g_DistanceInfo;
