@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+inline constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
+inline constexpr std::string_view kBlanks = " \t";
+
+/// Lowers ASCII letters only, so UTF-8 stays intact.
+QCORE_API std::string ToLower(std::string_view text);
+
+/// `text` without any of `characters` at either end.
+QCORE_API std::string Trim(std::string_view text, std::string_view characters = kWhiteSpace);
+
+/// The runs of characters between white space; none is empty.
+QCORE_API std::vector<std::string> SplitWords(std::string_view text);
+
+/// The items between separators, untrimmed. Empty items count, except a last one: "a,,b," has three and "" none.
+QCORE_API std::vector<std::string> SplitList(std::string_view text, char separator = ',');
+
+/// What follows the last slash or backslash.
+QCORE_API std::string FileNamePart(std::string_view path);
+
+/// `FileNamePart` up to its last dot.
+QCORE_API std::string FileStem(std::string_view path);
+
+/// True for exactly "true" and "1".
+constexpr bool ParseBool(std::string_view text)
+{
+    return text == "true" || text == "1";
+}
+
+constexpr const char* BoolText(bool value)
+{
+    return value ? "true" : "false";
+}
+
+/// A double-quoted Lua literal that reads back as `text`, byte for byte.
+QCORE_API std::string QuoteLuaString(std::string_view text);
