@@ -1,0 +1,3 @@
+#include "ui/qUIState.h"
+
+std::unordered_set<std::string> g_uiStateDirty;
