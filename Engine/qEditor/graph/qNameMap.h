@@ -1,0 +1,54 @@
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+/// A map from names to a handful of values, in the order they were added. At the sizes that nodes have, walking one
+/// array beats hashing, and files come out the same on every save.
+///
+/// Adding an entry invalidates pointers and references to the others.
+template <typename Value>
+class NameMap
+{
+public:
+    using Entry = std::pair<std::string, Value>;
+
+    /// Null when there is none.
+    const Value* Find(std::string_view name) const
+    {
+        for (const Entry& entry : m_entries)
+            if (entry.first == name)
+                return &entry.second;
+        return nullptr;
+    }
+
+    Value* Find(std::string_view name) { return const_cast<Value*>(std::as_const(*this).Find(name)); }
+
+    /// Adds a default value when there is none.
+    Value& operator[](std::string_view name)
+    {
+        Value* value = Find(name);
+        return value ? *value : m_entries.emplace_back(name, Value{}).second;
+    }
+
+    bool contains(std::string_view name) const { return Find(name) != nullptr; }
+    void erase(std::string_view name)
+    {
+        std::erase_if(m_entries, [name](const Entry& entry) { return entry.first == name; });
+    }
+    void reserve(std::size_t count) { m_entries.reserve(count); }
+
+    auto begin() const { return m_entries.begin(); }
+    auto end() const { return m_entries.end(); }
+    std::size_t size() const { return m_entries.size(); }
+    bool empty() const { return m_entries.empty(); }
+
+    /// The order of the entries does not count.
+    bool operator==(const NameMap& other) const { return std::ranges::is_permutation(m_entries, other.m_entries); }
+
+private:
+    std::vector<Entry> m_entries;
+};

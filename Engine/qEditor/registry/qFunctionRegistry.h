@@ -1,0 +1,52 @@
+#pragma once
+
+#include "qVariant.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+// Native functions that the console and the node graphs call by name. `AutoFunctionAny` adds to the registry.
+//
+// The registry lives in inline functions that are not exported, so every library that includes this has its own.
+
+inline constexpr char kVoidTypeName[] = "void";
+
+struct FunctionRecord
+{
+    std::string name;
+    std::uint64_t paramCount = 0;
+
+    /// Calls the function with one text per argument. Reports its own failures and never throws.
+    std::function<VariantValue(const std::vector<std::string>&)> invoker;
+
+    std::string returnType; ///< `kVoidTypeName`, or the name that `typeid` gives.
+    std::vector<std::string> paramNames;
+    std::vector<std::string> paramTypes; ///< The names that `typeid` gives.
+    std::vector<std::string> paramPortTexts;
+
+    bool HasResult() const { return !returnType.empty() && returnType != kVoidTypeName; }
+};
+
+/// Every record in registration order; a name may occur more than once. Append only.
+inline std::vector<FunctionRecord>& GetFunctionRegistry()
+{
+    static std::vector<FunctionRecord> registry;
+    return registry;
+}
+
+/// The first record of exactly that name, or null. Valid until the next registration. Host thread only.
+inline const FunctionRecord* FindFunctionRecord(const std::string& name)
+{
+    static std::unordered_map<std::string, std::size_t> firstOfName;
+    static std::size_t indexed = 0;
+
+    const std::vector<FunctionRecord>& registry = GetFunctionRegistry();
+    for (; indexed < registry.size(); ++indexed)
+        firstOfName.try_emplace(registry[indexed].name, indexed);
+
+    const auto found = firstOfName.find(name);
+    return found == firstOfName.end() ? nullptr : &registry[found->second];
+}
