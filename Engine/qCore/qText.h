@@ -25,6 +25,12 @@ QCORE_API std::string FileNamePart(std::string_view path);
 /// `FileNamePart` up to its last dot.
 QCORE_API std::string FileStem(std::string_view path);
 
+/// Whether `name` holds a slash or a backslash, or a NUL, where a path would be cut short.
+constexpr bool HasPathSeparator(std::string_view name)
+{
+    return name.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos;
+}
+
 /// True for exactly "true" and "1".
 constexpr bool ParseBool(std::string_view text)
 {
