@@ -3,6 +3,7 @@
 #include "graph/qLinkList.h"
 #include "graph/qNodeList.h"
 #include "qVariableRegistry.h"
+#include "ui/qUIKeys.h"
 
 #include <array>
 #include <filesystem>
@@ -13,7 +14,9 @@
 struct FunctionRecord;
 
 inline constexpr int kNoNode = -1;
-inline constexpr std::size_t kGraphKeyCount = 652;
+
+/// The ids of the nodes that a pass has met.
+using VisitedNodes = std::unordered_set<int>;
 
 /// One node graph with its run state and its view in the node editor. Host thread only.
 struct NodeGraphExecutor
@@ -22,8 +25,8 @@ struct NodeGraphExecutor
     GraphVariables variables;
     NodeList nodes;
     LinkList links;
-    int nextNodeId = 1;                             ///< The id to try first for the next node.
-    std::array<bool, kGraphKeyCount> prevKeyDown{}; ///< By key number, as KeyPress nodes last saw it.
+    int nextNodeId = 1;                          ///< The id to try first for the next node.
+    std::array<bool, kUIKeyCount> prevKeyDown{}; ///< By key number, as KeyPress nodes last saw it.
 
     // The node editor's view
     ImVec2 canvasOffset;

@@ -51,6 +51,9 @@ struct GraphValue
 
 using GraphVariables = std::unordered_map<std::string, GraphValue>;
 
+/// Null when there is none.
+const GraphValue* FindVariable(const GraphVariables& variables, const std::string& name);
+
 /// A number itself, 1 or 0 for a Bool, 0 for a vector or an Empty value. Nothing for a String that is no number.
 std::optional<float> TryGraphValueToFloat(const GraphValue& value);
 
@@ -77,6 +80,9 @@ std::optional<VariantValue> TryParseVariantByType(const std::string& text, std::
 
 /// The value at `storage`. Lists give the empty String.
 VariantValue RegisteredVarToVariant(VarType type, const void* storage);
+
+/// The same, but an int stays an Int.
+GraphValue RegisteredVarToGraphValue(const RegisteredVar& var);
 
 /// The variable's value with six decimals for every float; "<unsupported>" for a list.
 std::string RegisteredVarToString(const RegisteredVar& var);

@@ -1,14 +1,9 @@
 #pragma once
 
-#include <unordered_set>
-
-struct NodeGraphExecutor;
+#include "graph/qGraph.h"
 
 // A pass runs one node and everything that execution links reach from it, depth first and in link order. The
 // functions it calls may change the graph, but whoever starts the pass must keep the graph alive until it returns.
-
-/// The ids of the nodes that a pass has met.
-using VisitedNodes = std::unordered_set<int>;
 
 /// Runs the first node with that id, if there is one, and all that follows from it.
 ///

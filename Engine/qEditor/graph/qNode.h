@@ -111,6 +111,9 @@ struct Node
     bool IsFunctionCall() const { return HasBehavior(NodeBehavior::kCallFunction); }
     bool IsVariableSetter() const { return HasBehavior(NodeBehavior::kSetVariable); }
 
+    /// What a function call returned when this very node last ran; null before that.
+    const GraphValue* LastResult() const { return runValues.Find(PortName::kResult); }
+
     /// The name of the graph variable in which this node publishes its state: a `VariablePrefix` and the id.
     std::string StateVariable(const char* prefix) const { return prefix + std::to_string(id); }
 

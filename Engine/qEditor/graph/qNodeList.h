@@ -16,6 +16,9 @@ public:
     Node* Find(int id);
     const Node* Find(int id) const;
 
+    /// The ids of the nodes of one type, in order.
+    std::vector<int> IdsOfType(NodeType type) const;
+
     Node& push_back(Node node);
     void clear();
 

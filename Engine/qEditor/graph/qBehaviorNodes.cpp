@@ -1,0 +1,194 @@
+// Setters, function calls and expression nodes.
+
+#include "graph/qNodeActions.h"
+#include "graph/qPinResolution.h"
+#include "qExpression.h"
+#include "qText.h"
+#include "registry/qFunctionRegistry.h"
+
+#include <iostream>
+#include <stdexcept>
+
+namespace
+{
+
+InputValues GatherInputs(NodeGraphExecutor& graph, Node& node, VisitedNodes& visited)
+{
+    InputValues inputs = MakeNodeEvalContext(node, graph).BuildInputContext(visited);
+    if (inputs.contains(PortName::kValue))
+        return inputs;
+
+    for (const Link& link : graph.links.Into(node.id))
+        if (const Node* source = link.toPort == PortName::kValue ? graph.GetNodeById(link.fromNodeId) : nullptr)
+            if (const GraphValue* value = FindVariable(graph.variables, source->name))
+                inputs[PortName::kValue] = GraphValueToVariant(*value);
+    return inputs;
+}
+
+std::optional<VariantValue> ValueToSet(const Node& setter, const InputValues& inputs)
+{
+    if (const VariantValue* input = inputs.Find(PortName::kValue))
+        return *input;
+
+    const std::string text(setter.PropertyOr(NodeProperty::kValue, setter.PropertyOr(NodeProperty::kDefaultValue, "")));
+    if (text.empty())
+        return std::nullopt;
+    const std::string* type = setter.FindPinProperty(PinProperty::kInputType, PortName::kValue);
+    return ParseVariantByType(text, type ? std::string_view(*type) : ValueType::kFloat);
+}
+
+void AssignVariable(NodeGraphExecutor& graph, const std::string& name, const VariantValue& value)
+{
+    const std::string text = VariantAsText(value);
+    graph.variables[name] = VariantToGraphValue(value);
+    for (Node& node : graph.nodes)
+        if (node.name == name && node.PropertyIs(NodeProperty::kKind, NodeKind::kVariableGet))
+            node.set_property(NodeProperty::kValue, text);
+
+    if (g_graphVarRegistry.GetLocalVariable(name))
+        g_graphVarRegistry.SetLocalFromString(name, text);
+    else
+        SetRegisteredFromString(name, text);
+}
+
+NextPorts RunSetter(NodeGraphExecutor& graph, const Node& node, const InputValues& inputs, const VisitedNodes& visited)
+{
+    if (!IsReachedByExecution(graph, node, visited))
+    {
+        const bool linked = graph.links.FirstInto(node.id, PortName::kExec) != nullptr;
+        std::cout << "[SETTER SKIPPED] " << (linked ? "has exec, but not triggered: " : "no exec connected: ")
+                  << node.name << '\n';
+        return {};
+    }
+    if (!node.FindProperty(NodeProperty::kSetVariable))
+        throw std::out_of_range("The setter '" + node.name + "' names no variable");
+
+    const std::optional<VariantValue> value = ValueToSet(node, inputs);
+    if (!value)
+        return {};
+    AssignVariable(graph, node.get_property(NodeProperty::kSetVariable), *value);
+    return {PortName::kThen0};
+}
+
+std::vector<std::string> ArgumentTexts(const FunctionRecord& record, const InputValues& inputs)
+{
+    std::vector<std::string> texts;
+    texts.reserve(record.paramNames.size());
+    for (const std::string& name : record.paramNames)
+    {
+        const VariantValue* input = inputs.Find(name);
+        texts.push_back(input ? VariantAsText(*input) : "0");
+    }
+    return texts;
+}
+
+bool IsFedByVariableNode(const NodeGraphExecutor& graph, const Node& node, const std::string& pin)
+{
+    return std::ranges::any_of(graph.links.Into(node.id), [&](const Link& link) {
+        const Node* source = link.toPort == pin ? graph.GetNodeById(link.fromNodeId) : nullptr;
+        return source && source->type == NodeType::Variable;
+    });
+}
+
+/// Leaves a result under the pin names of the nodes that run next, where they find it without a data link.
+void PushResultForward(NodeGraphExecutor& graph, int nodeId, const InputValues& ownInputs, const GraphValue& result)
+{
+    for (const Link& link : graph.links.From(nodeId))
+    {
+        const Node* target =
+            std::string_view(link.fromPort) == PortName::kThen0 ? graph.GetNodeById(link.toNodeId) : nullptr;
+        if (!target)
+            continue;
+        for (const Port& pin : target->inputs)
+            if (!ownInputs.contains(pin.name) && pin.name != PortName::kExec &&
+                !IsFedByVariableNode(graph, *target, pin.name))
+                graph.variables[pin.name] = result;
+    }
+}
+
+void PublishResult(NodeGraphExecutor& graph, Node& node, const VariantValue& result, bool hasResult,
+                   InputValues& inputs)
+{
+    static const std::string kResultTypeKey = std::string(PinProperty::kOutputType) + PortName::kResult;
+
+    const GraphValue value = VariantToGraphValue(result);
+    node.runValues[PortName::kResult] = value;
+    graph.variables[VariablePrefix::kResult + node.name] = value;
+    if (!hasResult)
+        return;
+
+    const std::string output(node.PropertyOr(NodeProperty::kOutputVariable, PortName::kResult));
+    graph.variables[output] = value;
+    inputs[output] = result;
+    node.set_property(kResultTypeKey, VariantTypeName(result));
+    PushResultForward(graph, node.id, inputs, value);
+}
+
+void ReadRegisteredVariable(NodeGraphExecutor& graph, const Node& node)
+{
+    const RegisteredVar* var = FindLocalOrGlobalVariable(node.get_property(NodeProperty::kRegistryVariable));
+    graph.variables[PortName::kValue] =
+        var ? VariantToGraphValue(RegisteredVarToVariant(var->type, var->ptr)) : GraphValue();
+}
+
+NextPorts RunFunctionCall(NodeGraphExecutor& graph, Node* node, InputValues& inputs)
+{
+    const std::string* function = node->FindProperty(NodeProperty::kFunction);
+    if (!function)
+        return {};
+
+    const FunctionRecord* record = FindFunctionRecord(*function);
+    if (record && record->invoker)
+    {
+        const int nodeId = node->id;
+        const VariantValue result = record->invoker(ArgumentTexts(*record, inputs));
+
+        // The function may have run a script that moved or removed this node.
+        node = graph.GetNodeById(nodeId);
+        if (!node)
+            return {PortName::kThen0};
+        PublishResult(graph, *node, result, record->HasResult(), inputs);
+    }
+
+    if (!node->IsVariable())
+        return {PortName::kThen0};
+    ReadRegisteredVariable(graph, *node);
+    return {};
+}
+
+VariantValue EvaluateOutput(const std::string& pin, const std::string& expression, const InputValues& inputs)
+{
+    std::vector<std::string> words = SplitWords(expression);
+    words.resize(3);
+    const Expression parsed{pin, words[0], words[1], words[2]};
+    if (!parsed.op.empty())
+        return EvaluateExpression(parsed, NamedValues(inputs.begin(), inputs.end()));
+
+    const VariantValue* input = inputs.Find(parsed.left);
+    return input ? *input : VariantValue::FromNumber(0.0f);
+}
+
+NextPorts RunExpressions(NodeGraphExecutor& graph, Node& node, const InputValues& inputs)
+{
+    constexpr std::string_view kPrefix = PinProperty::kOutputExpression;
+    for (const auto& [key, expression] : node.properties)
+    {
+        if (!key.starts_with(kPrefix) || expression.empty())
+            continue;
+        const std::string pin = key.substr(kPrefix.size());
+        graph.variables[pin] = node.runValues[pin] = VariantToGraphValue(EvaluateOutput(pin, expression, inputs));
+    }
+    return {node.PropertyIs(NodeProperty::kKind, NodeKind::kExecution) ? PortName::kThen0 : PortName::kExec};
+}
+
+} // namespace
+
+NextPorts RunBehaviorNode(NodeGraphExecutor& graph, Node& node, VisitedNodes& visited)
+{
+    InputValues inputs = GatherInputs(graph, node, visited);
+    if (node.IsFunctionCall())
+        return RunFunctionCall(graph, &node, inputs);
+    if (node.IsVariableSetter())
+        return RunSetter(graph, node, inputs, visited);
+    return RunExpressions(graph, node, inputs);
+}

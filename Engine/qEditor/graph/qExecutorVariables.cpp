@@ -1,0 +1,78 @@
+#include "graph/qGraph.h"
+#include "registry/qAutoParser.h"
+
+namespace
+{
+
+const char* TextForEmptyValue(std::string_view type)
+{
+    static constexpr std::pair<const char*, const char*> kTexts[] = {
+        {ValueType::kVec3, "0,0,0"}, {ValueType::kVec2, "0.0,0.0"}, {ValueType::kFloat, "0.0"},
+        {ValueType::kInt, "0"},      {ValueType::kBool, "false"},
+    };
+    for (const auto& [typeName, text] : kTexts)
+        if (type == typeName)
+            return text;
+    return "";
+}
+
+GraphValue ParseLikeAnArgument(const std::string& text, std::string_view type)
+{
+    if (type == ValueType::kInt)
+        return GraphValue(AutoParser<int>::Parse(text));
+    if (type == ValueType::kVec3)
+        return GraphValue(AutoParser<Vec3>::Parse(text));
+    if (type == ValueType::kVec2)
+        return GraphValue(AutoParser<Vec2>::Parse(text));
+    return VariantToGraphValue(ParseVariantByType(text, type));
+}
+
+/// The type that a variable node's "type" stands for.
+std::string_view StoredType(std::string_view type)
+{
+    using namespace ValueType;
+    if (type == kBoolean)
+        return kBool;
+    return type == kBool || type == kInt || type == kFloat || type == kVec3 || type == kVec2 ? type : kString;
+}
+
+} // namespace
+
+void NodeGraphExecutor::SetVariable(const std::string& varName, const std::string& value)
+{
+    const auto declares = [&](const Node& node) { return node.type == NodeType::Variable && node.name == varName; };
+
+    const auto first = std::ranges::find_if(nodes, declares);
+    const std::string_view type =
+        first == nodes.end() ? ValueType::kString : first->PropertyOr(NodeProperty::kType, ValueType::kString);
+    const std::string text = value.empty() ? TextForEmptyValue(type) : value;
+
+    variables.insert_or_assign(varName, ParseLikeAnArgument(text, type));
+    for (Node& node : nodes)
+        if (declares(node))
+            node.set_property(NodeProperty::kValue, text);
+}
+
+void NodeGraphExecutor::SetVariableValue(const std::string& varName, const std::string& value)
+{
+    const auto node = std::ranges::find_if(nodes, [&](const Node& n) { return n.name == varName && n.IsVariable(); });
+    if (node == nodes.end())
+        return;
+    node->set_property(NodeProperty::kValue, value);
+
+    const std::string_view type = StoredType(node->PropertyOr(NodeProperty::kType, ""));
+    const std::optional<VariantValue> parsed = TryParseVariantByType(value, type);
+    if (!parsed)
+        return;
+    variables[varName] = VariantToGraphValue(*parsed);
+
+    const RegisteredVar* local = g_graphVarRegistry.GetLocalVariable(varName);
+    if (local && type == VarTypeName(local->type))
+        g_graphVarRegistry.SetLocalFromString(varName, value);
+}
+
+std::string NodeGraphExecutor::GetVariable(const std::string& varName) const
+{
+    const GraphValue* value = FindVariable(variables, varName);
+    return value ? VariantAsText(GraphValueToVariant(*value)) : "";
+}

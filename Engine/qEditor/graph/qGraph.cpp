@@ -1,0 +1,59 @@
+#include "graph/qGraph.h"
+
+GraphVariableRegistry g_graphVarRegistry;
+std::unordered_set<std::string> g_localVarNames;
+NodeGraphExecutor g_editorGraph;
+std::unordered_map<int, bool> g_mouseButtonStates;
+ImVec2 g_addNodePosition;
+
+namespace
+{
+
+/// Wraps around, because a graph file may hold any id.
+int IdAfter(int id)
+{
+    return static_cast<int>(std::int64_t{id} + 1);
+}
+
+} // namespace
+
+int NodeGraphExecutor::AllocateNodeId()
+{
+    int id = TakeNextNodeId();
+    while (nodes.Find(id))
+        id = TakeNextNodeId();
+    return id;
+}
+
+int NodeGraphExecutor::TakeNextNodeId()
+{
+    return std::exchange(nextNodeId, IdAfter(nextNodeId));
+}
+
+void NodeGraphExecutor::UpdateNextIdFromNodes()
+{
+    int largest = 0;
+    for (const Node& node : nodes)
+        largest = std::max(largest, node.id);
+    nextNodeId = IdAfter(largest);
+}
+
+void NodeGraphExecutor::CreateLink(int fromNodeId, const std::string& fromPort, int toNodeId, const std::string& toPort)
+{
+    links.push_back({fromNodeId, fromPort, toNodeId, toPort});
+}
+
+void NodeGraphExecutor::ResetInputStates()
+{
+    prevKeyDown.fill(false);
+    for (int button = 0; button < std::ssize(kMouseButtonNames); ++button)
+        g_mouseButtonStates[button] = false;
+}
+
+const RegisteredVar* FindLocalOrGlobalVariable(const std::string& name)
+{
+    if (const RegisteredVar* local = g_graphVarRegistry.GetLocalVariable(name))
+        return local;
+    const auto global = GetVarRegistry().find(name);
+    return global == GetVarRegistry().end() ? nullptr : &global->second;
+}

@@ -1,0 +1,171 @@
+#include "graph/qGraphEvents.h"
+
+#include "graph/qInterpreter.h"
+#include "graph/qKeyNames.h"
+#include "graph/qNodeActions.h"
+#include "graph/qPinResolution.h"
+#include "qEditorGlobals.h"
+#include "qNumberText.h"
+#include "ui/IUIContext.h"
+
+#include <cmath>
+
+// Running a pass can move the graph's nodes, so each update below fires as the last thing it does with its node.
+
+namespace
+{
+
+constexpr float kFallbackFrameTime = 0.016f;
+constexpr float kShortestMove = 0.001f;
+
+struct EventNames
+{
+    const char* pressed;
+    const char* held;
+    const char* released;
+};
+constexpr EventNames kKeyEvents{InputEvent::kKeyDown, InputEvent::kKeyHeld, InputEvent::kKeyUp};
+constexpr EventNames kMouseEvents{InputEvent::kMouseDown, InputEvent::kMouseHeld, InputEvent::kMouseUp};
+
+float FrameTime()
+{
+    const float measured = g_UIContext ? g_UIContext->GetIO().DeltaTime : 0.0f;
+    return measured > 0.0f ? measured : kFallbackFrameTime;
+}
+
+/// `missing` when there is no such property, 0 when it is no number.
+float NumberProperty(const Node& node, const char* key, float missing = 0.0f)
+{
+    const std::string* text = node.FindProperty(key);
+    return text ? TryParseFloat(*text).value_or(0.0f) : missing;
+}
+
+/// `missing` when the pin has no value, 0 when that is no number.
+float NumberInput(NodeGraphExecutor& graph, Node& node, const char* pin, float missing, VisitedNodes& visited)
+{
+    const std::optional<GraphValue> value = MakeNodeEvalContext(node, graph).ResolveInputPin(pin, visited);
+    return value ? TryGraphValueToFloat(*value).value_or(0.0f) : missing;
+}
+
+std::vector<int> LinkTargets(const NodeGraphExecutor& graph, const Node& node, const char* port)
+{
+    std::vector<int> targets;
+    for (const Link& link : graph.links.From(node.id))
+        if (link.fromPort == port)
+            targets.push_back(link.toNodeId);
+    return targets;
+}
+
+void FireEachInItsOwnPass(NodeGraphExecutor& graph, const Node& node, const char* port)
+{
+    for (const int target : LinkTargets(graph, node, port))
+        RunPass(graph, target);
+}
+
+/// Fires a KeyPress or MouseClick node when the change from `wasDown` to `down` is its event.
+void FireOnEvent(NodeGraphExecutor& graph, const Node& node, const EventNames& events, bool wasDown, bool down)
+{
+    const std::string_view event = node.PropertyOr(NodeProperty::kKind, "");
+    const bool fires =
+        down ? event == events.held || (event == events.pressed && !wasDown) : event == events.released && wasDown;
+    graph.variables[node.StateVariable(VariablePrefix::kTriggered)] = GraphValue(fires);
+    if (fires)
+        RunPass(graph, node.id);
+}
+
+void UpdateKeyPress(NodeGraphExecutor& graph, Node& node)
+{
+    const auto named = GetKeyNameMap().find(node.get_property(NodeProperty::kKey));
+    const UIKey key = named == GetKeyNameMap().end() ? UIKey::None : named->second;
+    const bool down = key != UIKey::None && g_UIContext->IsKeyDown(key);
+
+    bool& wasDown = graph.prevKeyDown[static_cast<std::size_t>(key)];
+    FireOnEvent(graph, node, kKeyEvents, wasDown, down);
+    wasDown = down;
+}
+
+void UpdateMouseClick(NodeGraphExecutor& graph, Node& node)
+{
+    const auto named = std::ranges::find(kMouseButtonNames, node.PropertyOr(NodeProperty::kButton, ""));
+    if (named == std::end(kMouseButtonNames))
+        return;
+    const int button = static_cast<int>(named - kMouseButtonNames);
+    const bool down = g_UIContext->IsMouseDown(button);
+
+    FireOnEvent(graph, node, kMouseEvents, g_mouseButtonStates[button], down);
+    g_mouseButtonStates[button] = down;
+}
+
+void UpdateTimer(NodeGraphExecutor& graph, Node& node)
+{
+    if (IsActive(node) && CountDownTimer(node, NumberProperty(node, NodeProperty::kRemainingTime), FrameTime()))
+        FireEachInItsOwnPass(graph, node, PortName::kThen);
+}
+
+void UpdateTick(NodeGraphExecutor& graph, Node& node)
+{
+    RunPass(graph, node.id);
+}
+
+void UpdateDelay(NodeGraphExecutor& graph, Node& node)
+{
+    if (!IsActive(node))
+        return;
+    VisitedNodes read;
+    const float duration = NumberInput(graph, node, PortName::kDuration, 1.0f, read);
+    const float elapsed = NumberProperty(node, NodeProperty::kElapsed) + FrameTime();
+
+    node.set_property(NodeProperty::kElapsed, FormatFixed(elapsed));
+    graph.variables[node.StateVariable(VariablePrefix::kProgress)] =
+        GraphValue(std::clamp(elapsed / duration, 0.0f, 1.0f));
+    if (elapsed >= duration)
+    {
+        RewindDelay(node, false);
+        FireEachInItsOwnPass(graph, node, PortName::kThen);
+    }
+}
+
+void UpdateMove(NodeGraphExecutor& graph, Node& node)
+{
+    if (!IsActive(node))
+        return;
+    VisitedNodes read;
+    const float from = NumberInput(graph, node, PortName::kMoveFrom, 0.0f, read);
+    const float to = NumberInput(graph, node, PortName::kMoveTo, 1.0f, read);
+    const float duration = std::max(kShortestMove, NumberInput(graph, node, PortName::kDuration, 1.0f, read));
+
+    const float current = NumberProperty(node, NodeProperty::kValue, from);
+    const float step = std::abs(to - from) / duration * FrameTime();
+    const bool arrives = step >= std::abs(to - current);
+    SetMoveValue(graph, node, arrives ? to : current + std::copysign(step, to - current));
+    SetActive(node, !arrives);
+
+    VisitedNodes visited;
+    for (const int target : LinkTargets(graph, node, arrives ? PortName::kDone : PortName::kThen))
+        if (!RunPass(graph, target, visited))
+            return;
+}
+
+/// Nodes that are added meanwhile wait for the next round.
+void UpdateAll(NodeGraphExecutor& graph, NodeType type, void (*update)(NodeGraphExecutor&, Node&))
+{
+    const std::size_t count = graph.nodes.size();
+    for (std::size_t i = 0; i < std::min(count, graph.nodes.size()); ++i)
+        if (graph.nodes[i].type == type)
+            update(graph, graph.nodes[i]);
+}
+
+} // namespace
+
+void UpdateGraphEvents(NodeGraphExecutor& graph)
+{
+    if (g_UIContext)
+    {
+        UpdateAll(graph, NodeType::KeyPress, UpdateKeyPress);
+        UpdateAll(graph, NodeType::MouseClick, UpdateMouseClick);
+    }
+    UpdateAll(graph, NodeType::Timer, UpdateTimer);
+    UpdateAll(graph, NodeType::Tick, UpdateTick);
+    UpdateAll(graph, NodeType::DelayInterp, UpdateDelay);
+    UpdateAll(graph, NodeType::MoveTo, UpdateMove);
+}

@@ -1,0 +1,218 @@
+#include "graph/qGraphValue.h"
+
+#include "graph/qGraphNames.h"
+#include "qNumberText.h"
+#include "qText.h"
+
+#include <array>
+
+namespace
+{
+
+/// How many numbers a text of that type holds; 0 unless it is a vector type.
+std::size_t ComponentCount(std::string_view typeName)
+{
+    return typeName == ValueType::kVec3 ? 3 : typeName == ValueType::kVec2 ? 2 : 0;
+}
+
+VariantValue VectorVariant(std::span<const float> components)
+{
+    return components.size() == 3 ? VariantValue::FromVec3({components[0], components[1], components[2]})
+                                  : VariantValue::FromVec2({components[0], components[1]});
+}
+
+std::span<const float> FloatsAt(const void* storage, std::size_t count)
+{
+    return {static_cast<const float*>(storage), count};
+}
+
+} // namespace
+
+std::string GraphValue::ToText() const
+{
+    return kind == GraphValueKind::Int ? std::to_string(scalar.asInt) : VariantAsText(GraphValueToVariant(*this));
+}
+
+const GraphValue* FindVariable(const GraphVariables& variables, const std::string& name)
+{
+    const auto found = variables.find(name);
+    return found == variables.end() ? nullptr : &found->second;
+}
+
+std::optional<float> TryGraphValueToFloat(const GraphValue& value)
+{
+    return value.kind == GraphValueKind::String ? TryParseFloat(value.text) : GraphValueToFloat(value);
+}
+
+float GraphValueToFloat(const GraphValue& value)
+{
+    switch (value.kind)
+    {
+    case GraphValueKind::Bool:
+        return value.scalar.asBool ? 1.0f : 0.0f;
+    case GraphValueKind::Int:
+        return static_cast<float>(value.scalar.asInt);
+    case GraphValueKind::Float:
+        return value.scalar.asFloat;
+    case GraphValueKind::String:
+        return ParseFloat(value.text);
+    default:
+        return 0.0f;
+    }
+}
+
+GraphValue VariantToGraphValue(const VariantValue& value)
+{
+    switch (value.type)
+    {
+    case VariantKind::Number:
+        return GraphValue(value.number);
+    case VariantKind::Boolean:
+        return GraphValue(value.boolean);
+    case VariantKind::String:
+        return GraphValue(value.text);
+    case VariantKind::Vec3:
+        return GraphValue(value.vec3);
+    case VariantKind::Vec2:
+        return GraphValue(value.vec2);
+    }
+    return {};
+}
+
+VariantValue GraphValueToVariant(const GraphValue& value)
+{
+    switch (value.kind)
+    {
+    case GraphValueKind::Bool:
+        return VariantValue::FromBool(value.scalar.asBool);
+    case GraphValueKind::Int:
+    case GraphValueKind::Float:
+        return VariantValue::FromNumber(GraphValueToFloat(value));
+    case GraphValueKind::String:
+        return MakeStringVariant(value.text);
+    case GraphValueKind::Vec3:
+        return VariantValue::FromVec3(value.vec3);
+    case GraphValueKind::Vec2:
+        return VariantValue::FromVec2(value.vec2);
+    default:
+        return MakeStringVariant("");
+    }
+}
+
+VariantValue MakeStringVariant(const std::string& text)
+{
+    return VariantValue::FromString(text);
+}
+
+const char* VariantTypeName(const VariantValue& value)
+{
+    static constexpr std::array kNames = {"Number", "Boolean", "String", "Vec3", "Vec2"};
+    const auto kind = static_cast<std::size_t>(value.type);
+    return kind < kNames.size() ? kNames[kind] : "Unknown";
+}
+
+VariantValue ParseVariantByType(const std::string& text, std::string_view typeName)
+{
+    if (typeName == ValueType::kBool)
+        return VariantValue::FromBool(ParseBool(text));
+    if (typeName == ValueType::kInt)
+        return VariantValue::FromNumber(static_cast<float>(ParseInt(text)));
+    if (typeName == ValueType::kFloat)
+        return VariantValue::FromNumber(ParseFloat(text));
+    if (const std::size_t count = ComponentCount(typeName))
+    {
+        std::array<float, 3> storage{};
+        const std::span components(storage.data(), count);
+        ScanFloats(text, components);
+        return VectorVariant(components);
+    }
+    return MakeStringVariant(text);
+}
+
+std::optional<VariantValue> TryParseVariantByType(const std::string& text, std::string_view typeName)
+{
+    const auto asNumber = [](const auto& number) -> std::optional<VariantValue> {
+        if (!number)
+            return std::nullopt;
+        return VariantValue::FromNumber(static_cast<float>(*number));
+    };
+    if (typeName == ValueType::kInt)
+        return asNumber(TryParseInt(text));
+    if (typeName == ValueType::kFloat)
+        return asNumber(TryParseFloat(text));
+
+    std::array<float, 3> storage{};
+    const std::size_t count = ComponentCount(typeName);
+    if (count > 0 && ScanFloats(text, std::span(storage.data(), count)) < count)
+        return std::nullopt;
+    return ParseVariantByType(text, typeName);
+}
+
+GraphValue RegisteredVarToGraphValue(const RegisteredVar& var)
+{
+    if (const int* integer = var.As<int>())
+        return GraphValue(*integer);
+    return VariantToGraphValue(RegisteredVarToVariant(var.type, var.ptr));
+}
+
+VariantValue RegisteredVarToVariant(VarType type, const void* storage)
+{
+    switch (type)
+    {
+    case VarType::Bool:
+        return VariantValue::FromBool(*static_cast<const bool*>(storage));
+    case VarType::Int:
+        return VariantValue::FromNumber(static_cast<float>(*static_cast<const int*>(storage)));
+    case VarType::Float:
+        return VariantValue::FromNumber(*static_cast<const float*>(storage));
+    case VarType::String:
+        return MakeStringVariant(*static_cast<const std::string*>(storage));
+    case VarType::Vec3:
+        return VectorVariant(FloatsAt(storage, 3));
+    case VarType::Vec2:
+        return VectorVariant(FloatsAt(storage, 2));
+    default:
+        return MakeStringVariant("");
+    }
+}
+
+std::string RegisteredVarToString(const RegisteredVar& var)
+{
+    switch (var.type)
+    {
+    case VarType::Bool:
+    case VarType::Int:
+    case VarType::Float:
+    case VarType::String:
+        return RegisteredVarToGraphValue(var).ToText();
+    case VarType::Vec2:
+        return JoinFixed(FloatsAt(var.ptr, 2));
+    case VarType::Vec3:
+        return JoinFixed(FloatsAt(var.ptr, 3));
+    case VarType::Vec4:
+        return JoinFixed(FloatsAt(var.ptr, 4));
+    default:
+        return "<unsupported>";
+    }
+}
+
+const char* VarTypeName(VarType type)
+{
+    switch (type)
+    {
+    case VarType::Bool:
+        return ValueType::kBool;
+    case VarType::Int:
+        return ValueType::kInt;
+    case VarType::Float:
+        return ValueType::kFloat;
+    case VarType::String:
+        return ValueType::kString;
+    case VarType::Vec3:
+        return ValueType::kVec3;
+    case VarType::Vec2:
+        return ValueType::kVec2;
+    default:
+        return ValueType::kUnknown;
+    }
+}

@@ -1,0 +1,140 @@
+#include "graph/qInterpreter.h"
+
+#include "graph/qNodeActions.h"
+
+#include <iostream>
+
+namespace
+{
+
+/// A behaviour node runs once for every path to it, and a few dozen forks that rejoin make billions of paths.
+constexpr int kMaxRepeatsInOnePass = 100'000;
+
+/// A depth-first walk along the execution links. It keeps its own stack, so a chain may be of any length, and that
+/// stack holds only ids and counts, so the graph may change under it.
+class Walk
+{
+public:
+    Walk(NodeGraphExecutor& graph, VisitedNodes& visited) : m_graph(graph), m_visited(visited) {}
+
+    void RunFrom(int nodeId)
+    {
+        Enter(nodeId);
+        while (!m_path.empty())
+        {
+            if (const Link* link = NextLink(m_path.back()))
+                Enter(link->toNodeId);
+            else
+                Leave();
+        }
+    }
+
+private:
+    /// A node that has run and is still passing execution on.
+    struct Step
+    {
+        int nodeId;
+        NextPorts ports;
+        std::size_t port = 0;
+        std::size_t link = 0;
+    };
+
+    void Enter(int nodeId)
+    {
+        Node* node = m_graph.GetNodeById(nodeId);
+        if (!node || !Admit(*node))
+            return;
+        m_path.push_back({nodeId, RunNode(m_graph, *node, m_visited)});
+        m_onPath.insert(nodeId);
+    }
+
+    void Leave()
+    {
+        m_onPath.erase(m_path.back().nodeId);
+        m_path.pop_back();
+    }
+
+    bool Admit(const Node& node)
+    {
+        if (node.type != NodeType::Behavior)
+            return m_visited.insert(node.id).second;
+        // A behaviour node enters the visited set when it gathers its inputs.
+        return !m_visited.contains(node.id) || (!m_onPath.contains(node.id) && SpendRepeat());
+    }
+
+    bool SpendRepeat()
+    {
+        if (m_repeats == kMaxRepeatsInOnePass)
+            return false;
+        if (++m_repeats == kMaxRepeatsInOnePass)
+            std::cerr << "[ExecuteNode] Too many paths lead to the same nodes; none runs again in this pass\n";
+        return true;
+    }
+
+    const Link* NextLink(Step& step) const
+    {
+        const auto links = m_graph.links.From(step.nodeId);
+        for (; step.port < step.ports.size() && !step.ports[step.port].empty(); ++step.port, step.link = 0)
+            while (step.link < links.size())
+                if (const Link& link = links[static_cast<std::ptrdiff_t>(step.link++)];
+                    link.fromPort == step.ports[step.port])
+                    return &link;
+        return nullptr;
+    }
+
+    NodeGraphExecutor& m_graph;
+    VisitedNodes& m_visited;
+    std::vector<Step> m_path;
+    std::unordered_set<int> m_onPath;
+    int m_repeats = 0;
+};
+
+} // namespace
+
+void ExecuteNode(NodeGraphExecutor& graph, int nodeId, VisitedNodes& visited)
+{
+    Walk(graph, visited).RunFrom(nodeId);
+}
+
+bool RunPass(NodeGraphExecutor& graph, int nodeId, VisitedNodes& visited)
+{
+    try
+    {
+        ExecuteNode(graph, nodeId, visited);
+        return true;
+    }
+    catch (...)
+    {
+        ReportCurrentException();
+        return false;
+    }
+}
+
+bool RunPass(NodeGraphExecutor& graph, int nodeId)
+{
+    VisitedNodes visited;
+    return RunPass(graph, nodeId, visited);
+}
+
+bool RunEntryNodes(NodeGraphExecutor& graph)
+{
+    VisitedNodes visited;
+    return std::ranges::all_of(graph.nodes.IdsOfType(NodeType::Entry),
+                               [&](int nodeId) { return RunPass(graph, nodeId, visited); });
+}
+
+void ReportCurrentException()
+{
+    try
+    {
+        throw;
+    }
+    catch (const std::exception& error)
+    {
+        std::cerr << "[Lua] Exception: " << error.what() << '\n';
+    }
+    catch (...)
+    {
+        std::cerr << "[Lua] Unknown error\n";
+    }
+}

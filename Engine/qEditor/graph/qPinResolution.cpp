@@ -1,0 +1,177 @@
+#include "graph/qPinResolution.h"
+
+#include "qText.h"
+
+namespace
+{
+
+/// The first thing that `pick(source, link)` finds, asked for each link into the pin whose source exists.
+template <typename Pick>
+auto FirstFromSources(const NodeEvalContext& context, const std::string& pin, Pick pick)
+{
+    using Found = std::invoke_result_t<Pick, const Node&, const Link&>;
+    for (const Link& link : context.links->Into(context.node->id))
+        if (const Node* source = link.toPort == pin ? context.nodes->Find(link.fromNodeId) : nullptr)
+            if (Found found = pick(*source, link))
+                return found;
+    return Found{};
+}
+
+void AdoptSourceType(const NodeEvalContext& context, const std::string& pin)
+{
+    for (const Link& link : context.links->Into(context.node->id))
+        if (const Node* source = link.toPort == pin ? context.nodes->Find(link.fromNodeId) : nullptr)
+            if (const std::string* type = source->FindPinProperty(PinProperty::kOutputType, link.fromPort))
+                context.node->SetPinProperty(PinProperty::kInputType, pin, *type);
+}
+
+/// All calls of one function share their "result_" variable, so a call answers for itself.
+const GraphValue* ResultOf(const Node& source, const GraphVariables& variables)
+{
+    return source.IsFunctionCall() ? source.LastResult()
+                                   : FindVariable(variables, VariablePrefix::kResult + source.name);
+}
+
+const GraphValue* ValueFromVariables(const NodeEvalContext& context, const std::string& pin)
+{
+    const GraphVariables& variables = *context.variables;
+    const GraphValue* published = FirstFromSources(context, pin, [&](const Node& source, const Link&) {
+        const GraphValue* result = ResultOf(source, variables);
+        return !result && source.IsVariable() ? FindVariable(variables, source.name) : result;
+    });
+    return published ? published : FindVariable(variables, pin);
+}
+
+std::optional<VariantValue> ValueFromProperties(const Node& node, const std::string& pin)
+{
+    if (const std::string* key = node.FindPinProperty(PinProperty::kInputSource, pin))
+        if (const std::string* text = node.FindProperty(*key))
+            return ParsePinText(*text, node.InputType(*key));
+    if (const std::string* text = node.FindProperty(NodeProperty::kValue))
+        return ParsePinText(*text, node.InputType(pin));
+    return std::nullopt;
+}
+
+/// The source's "value" property, read as the type of its output.
+std::optional<VariantValue> TypedValueOf(const Node& source, const std::string& port)
+{
+    const std::string* portType = source.FindPinProperty(PinProperty::kOutputType, port);
+    return TryParseVariantByType(source.get_property(NodeProperty::kValue),
+                                 portType ? *portType : source.PropertyOr(NodeProperty::kType, ValueType::kString));
+}
+
+/// Lets expressions name the parts of a vector, as in "position.x".
+void AddComponents(InputValues& values, const std::string& pin, const VariantValue& value)
+{
+    const auto add = [&](const char* suffix, float number) { values[pin + suffix] = VariantValue::FromNumber(number); };
+    if (value.type == VariantKind::Vec3)
+    {
+        add(".x", value.vec3.x);
+        add(".y", value.vec3.y);
+        add(".z", value.vec3.z);
+    }
+    else if (value.type == VariantKind::Vec2)
+    {
+        add(".x", value.vec2.x);
+        add(".y", value.vec2.y);
+    }
+}
+
+/// The last resort for a pin: whatever can be found under the names of its sources or in their "value".
+std::optional<VariantValue> SalvageFromSources(const NodeEvalContext& context, const std::string& pin,
+                                               InputValues& values)
+{
+    return FirstFromSources(context, pin, [&](const Node& source, const Link& link) -> std::optional<VariantValue> {
+        if (const GraphValue* named = FindVariable(*context.variables, source.name))
+            return GraphValueToVariant(*named);
+        std::optional<VariantValue> typed = TypedValueOf(source, link.fromPort);
+        if (typed)
+            AddComponents(values, pin, *typed);
+        return typed;
+    });
+}
+
+std::optional<VariantValue> OwnTrigger(const NodeEvalContext& context)
+{
+    const GraphValue* trigger =
+        FindVariable(*context.variables, context.node->StateVariable(VariablePrefix::kTriggered));
+    if (!trigger)
+        return std::nullopt;
+    return GraphValueToVariant(*trigger);
+}
+
+} // namespace
+
+std::optional<GraphValue> NodeEvalContext::ResolveInputPin(const std::string& pin, VisitedNodes& visited) const
+{
+    if (const Link* link = links->FirstInto(node->id, pin))
+        return EvaluateNodeOutput(link->fromNodeId, link->fromPort, visited);
+    if (const GraphValue* value = FindVariable(*variables, pin))
+        return *value;
+    return std::nullopt;
+}
+
+std::optional<VariantValue> NodeEvalContext::GetInputPinValue(const std::string& pin, VisitedNodes& visited) const
+{
+    std::string_view type = node->InputType(pin);
+    if (type == ValueType::kVariant)
+    {
+        AdoptSourceType(*this, pin);
+        type = node->InputType(pin);
+    }
+
+    if (const std::optional<GraphValue> value = ResolveInputPin(pin, visited))
+        return ParsePinText(value->kind == GraphValueKind::Empty ? "<undefined>" : value->ToText(), type);
+    if (const GraphValue* value = ValueFromVariables(*this, pin))
+        return GraphValueToVariant(*value);
+    return ValueFromProperties(*node, pin);
+}
+
+InputValues NodeEvalContext::BuildInputContext(VisitedNodes& visited) const
+{
+    InputValues values;
+    if (!visited.insert(node->id).second)
+        return values;
+
+    values.reserve(node->inputs.size());
+    for (const Port& port : node->inputs)
+    {
+        std::optional<VariantValue> value = GetInputPinValue(port.name, visited);
+        if (!value && links->FirstInto(node->id, port.name))
+            value = SalvageFromSources(*this, port.name, values);
+        else if (!value && port.name == PortName::kTriggered)
+            value = OwnTrigger(*this);
+
+        if (value)
+            values[port.name] = std::move(*value);
+    }
+    return values;
+}
+
+NodeEvalContext MakeNodeEvalContext(Node* node, const LinkList* links, const NodeList* nodes,
+                                    const GraphVariables* variables)
+{
+    return {node, links, nodes, variables};
+}
+
+NodeEvalContext MakeNodeEvalContext(Node& node, const NodeGraphExecutor& graph)
+{
+    return MakeNodeEvalContext(&node, &graph.links, &graph.nodes, &graph.variables);
+}
+
+VariantValue ParsePinText(const std::string& text, std::string_view pinType)
+{
+    if (pinType == ValueType::kNumber)
+        pinType = ValueType::kFloat;
+
+    if (pinType == ValueType::kInt || pinType == ValueType::kFloat)
+    {
+        if (text.empty())
+            return VariantValue::FromNumber(0.0f);
+        std::optional<VariantValue> number = TryParseVariantByType(text, pinType);
+        return number ? std::move(*number) : MakeStringVariant("invalid");
+    }
+    if (pinType == ValueType::kBool)
+        return VariantValue::FromBool(ParseBool(text));
+    return VariantValue::FromString(pinType == ValueType::kChar ? text.substr(0, 1) : text);
+}

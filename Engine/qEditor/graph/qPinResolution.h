@@ -1,0 +1,45 @@
+#pragma once
+
+#include "graph/qGraph.h"
+
+#include <optional>
+
+/// The values at a node's input pins, by pin name.
+using InputValues = NameMap<VariantValue>;
+
+/// Works out what arrives at the input pins of one node. It borrows from the graph and lives for one resolution.
+///
+/// Resolution looks one link deep and never runs a node: a source gives what it holds already. So no chain or cycle
+/// of data links can make it recurse.
+struct NodeEvalContext
+{
+    Node* node;
+    const LinkList* links;
+    const NodeList* nodes;
+    const GraphVariables* variables;
+
+    /// The output behind the first link into the pin; for an unlinked pin, the graph variable of its name.
+    std::optional<GraphValue> ResolveInputPin(const std::string& pin, VisitedNodes& visited) const;
+
+    /// The value at an output of any node of the graph.
+    ///
+    /// Variables, results, progress and triggers can be read any number of times and leave `visited` alone. Any other
+    /// output adds its node to `visited`, and gives nothing when the node is there already.
+    std::optional<GraphValue> EvaluateNodeOutput(int nodeId, const std::string& port, VisitedNodes& visited) const;
+
+    /// `ResolveInputPin` converted to the pin's type; failing that, what a source published, the graph variable named
+    /// like the pin, or a property of the node. A "variant" pin adopts its source's type for good.
+    std::optional<VariantValue> GetInputPinValue(const std::string& pin, VisitedNodes& visited) const;
+
+    /// The values of all input pins that have one. Adds the node to `visited`; gives none when it is there already.
+    InputValues BuildInputContext(VisitedNodes& visited) const;
+};
+
+NodeEvalContext MakeNodeEvalContext(Node* node, const LinkList* links, const NodeList* nodes,
+                                    const GraphVariables* variables);
+
+/// The context of a node of `graph`.
+NodeEvalContext MakeNodeEvalContext(Node& node, const NodeGraphExecutor& graph);
+
+/// Reads `text` as a pin of that `ValueType` does. A bad number gives the String "invalid"; vectors stay Strings.
+VariantValue ParsePinText(const std::string& text, std::string_view pinType);
