@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -99,6 +98,7 @@ public:
     void ClearLogs();
 
 private:
+    void CheckLogFileSize();
     void ResetStream();
 
     LogLevel m_streamLevel = LogLevel::DEBUG;

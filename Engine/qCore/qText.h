@@ -22,7 +22,7 @@ QCORE_API std::vector<std::string> SplitList(std::string_view text, char separat
 /// What follows the last slash or backslash.
 QCORE_API std::string FileNamePart(std::string_view path);
 
-/// `FileNamePart` up to its last dot.
+/// `FileNamePart` without its last extension. A leading dot starts no extension.
 QCORE_API std::string FileStem(std::string_view path);
 
 /// Whether `name` holds a slash or a backslash, or a NUL, where a path would be cut short.

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+/// A program's name, looked up in PATH, and its arguments. No shell ever sees them.
+using CommandLine = std::vector<std::string>;
+
+struct ProcessResult
+{
+    int exitStatus = -1; ///< -1 when it was killed.
+    std::string output;
+};
+
+/// Runs a program to its end and collects its standard output. Throws `std::system_error` when it cannot be started.
+ProcessResult RunProcess(CommandLine command);
+
+/// Starts a program that lives on by itself. Whether it started is not known.
+void StartDetachedProcess(CommandLine command);

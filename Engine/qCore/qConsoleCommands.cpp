@@ -1,0 +1,145 @@
+#include "qConsoleCommands.h"
+
+#include "qCoreGlobals.h"
+#include "qLogger.h"
+#include "qNumberText.h"
+#include "qText.h"
+#include "qVariableText.h"
+
+namespace ConsoleCommands
+{
+namespace
+{
+using Words = std::vector<std::string>;
+
+// Each message carries a fixed line number, so that it reads the same however this file changes.
+constexpr const char* kSourceFile = "qConsoleCommands";
+constexpr int kUnknownCommandLine = 41;
+constexpr int kGetUsageLine = 59;
+constexpr int kGetNotFoundLine = 67;
+constexpr int kSetUsageLine = 87;
+constexpr int kSetNotFoundLine = 97;
+constexpr int kSetFailedLine = 117;
+
+const RegisteredVar* FindOrReport(const std::string& name, int line)
+{
+    const auto found = g_varRegistry.find(name);
+    if (found != g_varRegistry.end() && found->second.ptr)
+        return &found->second;
+    LOG.Error("Variable not found: " + name, 0.0, kSourceFile, line);
+    return nullptr;
+}
+
+bool IsScalar(VarType type)
+{
+    return type >= VarType::Bool && type <= VarType::String;
+}
+
+std::string ScalarText(const RegisteredVar& variable)
+{
+    switch (variable.type)
+    {
+    case VarType::Bool:
+        return BoolText(*variable.As<bool>());
+    case VarType::Int:
+        return std::to_string(*variable.As<int>());
+    case VarType::Float:
+        return FormatGeneral(*variable.As<float>());
+    case VarType::String:
+        return *variable.As<std::string>();
+    default:
+        return {};
+    }
+}
+
+bool TryAssign(const RegisteredVar& variable, const std::string& text)
+{
+    try
+    {
+        return AssignFromText(variable, text);
+    }
+    catch (const std::exception&)
+    {
+        return false;
+    }
+}
+
+void Get(const Words& arguments)
+{
+    if (arguments.empty())
+        LOG.Warning("Usage: get <varName>", 0.0, kSourceFile, kGetUsageLine);
+    else if (const RegisteredVar* variable = FindOrReport(arguments[0], kGetNotFoundLine))
+        LOG.Info(arguments[0] + " = " + ScalarText(*variable));
+}
+
+void Set(const Words& arguments)
+{
+    if (arguments.size() < 2)
+    {
+        LOG.Warning("Usage: set <varName> <value>", 0.0, kSourceFile, kSetUsageLine);
+        return;
+    }
+    const std::string& name = arguments[0];
+    const std::string& value = arguments[1];
+    const RegisteredVar* variable = FindOrReport(name, kSetNotFoundLine);
+    if (!variable)
+        return;
+    if (TryAssign(*variable, value))
+        LOG.Info("Set " + name + " = " + value);
+    else
+        LOG.Error("Failed to convert value for: " + name, 0.0, kSourceFile, kSetFailedLine);
+}
+
+void ListVariables(const Words&)
+{
+    LOG.Info(g_varRegistry.empty() ? "No registered variables." : "Registered Variables:");
+    for (const auto& [name, variable] : g_varRegistry)
+        LOG.Info("  " + name + " (" + (IsScalar(variable.type) ? VarTypeName(variable.type) : "") + ")");
+}
+
+std::string JoinFirst(const Words& words, std::size_t count)
+{
+    std::string joined = words.front();
+    for (std::size_t i = 1; i < count; ++i)
+        joined += ' ' + words[i];
+    return joined;
+}
+} // namespace
+
+void RegisterCommand(const std::string& name, CommandHandler handler)
+{
+    g_registeredCommands[name] = std::move(handler);
+}
+
+void ExecuteCommand(const std::string& line)
+{
+    const Words words = SplitWords(line);
+    if (words.empty())
+        return;
+    for (std::size_t count = words.size(); count > 0; --count)
+    {
+        const auto found = g_registeredCommands.find(JoinFirst(words, count));
+        if (found == g_registeredCommands.end())
+            continue;
+        // A command may replace itself while it runs, so call a copy.
+        const CommandHandler handler = found->second;
+        handler(Words(words.begin() + static_cast<std::ptrdiff_t>(count), words.end()));
+        return;
+    }
+    LOG.Warning("Unknown command: " + words.front(), 0.0, kSourceFile, kUnknownCommandLine);
+}
+
+void InitBuiltInCommands()
+{
+    RegisterCommand("get", Get);
+    RegisterCommand("set", Set);
+    RegisterCommand("listvars", ListVariables);
+}
+
+const CommandTable& GetRegisteredCommands()
+{
+    return g_registeredCommands;
+}
+
+void ExportCommandListToFile(const std::string&) {}
+} // namespace ConsoleCommands

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/qOpenFile.h"
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+/// Where a file's bytes lie in its archive.
+struct ArchiveEntry
+{
+    std::uint64_t offset = 0;
+    std::uint64_t size = 0;
+};
+
+struct ArchiveError : std::runtime_error
+{
+    using std::runtime_error::runtime_error;
+};
+
+/// An open ".qdata" file and its table. Reads share no file position, so any number of threads may read at once.
+///
+/// The format, little-endian and without padding:
+///
+///     header   "QRNDB", u32 reserved, u32 file count, u64 offset of the table
+///     table    for each file: u16 path length, the path, u64 offset of its bytes, u64 their number
+class MountedArchive
+{
+public:
+    using Table = std::unordered_map<std::string, ArchiveEntry>;
+
+    /// Throws `ArchiveError` when the file is missing or its header or table is broken.
+    explicit MountedArchive(const std::string& path);
+
+    /// By normalised path.
+    const Table& Entries() const { return m_entries; }
+
+    /// False when the entry does not lie within the archive; nothing is allocated for it then.
+    bool Read(const ArchiveEntry& entry, std::vector<char>& out) const;
+
+private:
+    OpenFile m_file;
+    std::uint64_t m_size;
+    Table m_entries;
+};

@@ -1,0 +1,88 @@
+#include "qVariableText.h"
+
+#include "qNumberText.h"
+#include "qText.h"
+
+#include <array>
+#include <cmath>
+#include <cstring>
+
+namespace
+{
+std::vector<int> ParseIntVector(const std::string& text)
+{
+    std::vector<int> numbers;
+    for (const std::string& item : SplitList(text))
+    {
+        if (const std::optional<int> number = TryParseInt(item))
+            numbers.push_back(*number);
+    }
+    return numbers;
+}
+
+std::vector<float> ParseFloatVector(const std::string& text)
+{
+    std::vector<float> numbers;
+    for (const std::string& item : SplitList(text))
+    {
+        // In a list a word is skipped, even one that starts with "inf" or "nan".
+        if (const std::optional<float> number = TryParseFloat(item); number && std::isfinite(*number))
+            numbers.push_back(*number);
+    }
+    return numbers;
+}
+
+template <typename T>
+bool Store(const RegisteredVar& variable, T value)
+{
+    *variable.As<T>() = std::move(value);
+    return true;
+}
+
+template <std::size_t Count>
+bool StoreComponents(const RegisteredVar& variable, const std::string& text)
+{
+    std::array<float, Count> components{};
+    if (ScanFloats(text, components) != Count)
+        return false;
+    std::memcpy(variable.ptr, components.data(), sizeof components);
+    return true;
+}
+} // namespace
+
+const char* VarTypeName(VarType type)
+{
+    constexpr const char* kNames[] = {"bool",       "int",         "float", "string", "int list",
+                                      "float list", "string list", "vec3",  "vec2",   "vec4"};
+    const auto index = static_cast<std::size_t>(type);
+    return index < std::size(kNames) ? kNames[index] : "unknown";
+}
+
+bool AssignFromText(const RegisteredVar& variable, const std::string& text)
+{
+    if (!variable.ptr)
+        return true;
+    switch (variable.type)
+    {
+    case VarType::Bool:
+        return Store(variable, ParseBool(text));
+    case VarType::Int:
+        return Store(variable, ParseInt(text));
+    case VarType::Float:
+        return Store(variable, ParseFloat(text));
+    case VarType::String:
+        return Store(variable, text);
+    case VarType::IntVector:
+        return Store(variable, ParseIntVector(text));
+    case VarType::FloatVector:
+        return Store(variable, ParseFloatVector(text));
+    case VarType::StringVector:
+        return Store(variable, SplitList(text));
+    case VarType::Vec3:
+        return StoreComponents<3>(variable, text);
+    case VarType::Vec2:
+        return StoreComponents<2>(variable, text);
+    default:
+        return true;
+    }
+}
