@@ -24,8 +24,8 @@ struct EventNames
     const char* held;
     const char* released;
 };
-constexpr EventNames kKeyEvents{InputEvent::kKeyDown, InputEvent::kKeyHeld, InputEvent::kKeyUp};
-constexpr EventNames kMouseEvents{InputEvent::kMouseDown, InputEvent::kMouseHeld, InputEvent::kMouseUp};
+constexpr EventNames kKeyEvents{NodeEvent::kKeyDown, NodeEvent::kKeyHeld, NodeEvent::kKeyUp};
+constexpr EventNames kMouseEvents{NodeEvent::kMouseDown, NodeEvent::kMouseHeld, NodeEvent::kMouseUp};
 
 float FrameTime()
 {

@@ -5,7 +5,7 @@
 /// Keys of `Node::properties`.
 namespace NodeProperty
 {
-inline constexpr char kKind[] = "kind";         ///< A `NodeKind`, or the `InputEvent` that fires the node.
+inline constexpr char kKind[] = "kind";         ///< A `NodeKind`, or the `NodeEvent` that fires the node.
 inline constexpr char kBehavior[] = "behavior"; ///< A `NodeBehavior`.
 
 // KeyPress and MouseClick nodes
@@ -57,7 +57,7 @@ inline constexpr char kCallFunction[] = "call_func";
 inline constexpr char kSetVariable[] = "variable_set";
 } // namespace NodeBehavior
 
-namespace InputEvent
+namespace NodeEvent
 {
 inline constexpr char kKeyDown[] = "key_down";
 inline constexpr char kKeyHeld[] = "key_held";
@@ -65,7 +65,7 @@ inline constexpr char kKeyUp[] = "key_up";
 inline constexpr char kMouseDown[] = "mouse_down";
 inline constexpr char kMouseHeld[] = "mouse_held";
 inline constexpr char kMouseUp[] = "mouse_up";
-} // namespace InputEvent
+} // namespace NodeEvent
 
 /// By button number.
 inline constexpr const char* kMouseButtonNames[] = {"Left", "Right", "Middle", "Button4", "Button5"};
