@@ -37,7 +37,8 @@ struct QEDITOR_API UIPanel
     bool noBackground = false;
     bool HorisontalScrollbar = false;                 ///< Spelled as in layout files.
     std::vector<std::unique_ptr<UIElement>> elements; ///< In draw order. Null slots are skipped.
-    float lastUiScale = 1.0f;
+    float lastUiScale = 1.0f;                         ///< A change of this scale or the next places the window anew.
+    ImVec2 lastCanvasScale{1.0f, 1.0f};
     float gridScale = 1.0f; ///< The zoom of the designer's grid.
     std::string windowKey;  ///< Identifies the window last placed for this panel; empty until it is drawn.
 };

@@ -1,0 +1,90 @@
+#include "ui/qElementActions.h"
+
+#include "graph/qScriptRunner.h"
+#include "qEditorGlobals.h"
+#include "qLogger.h"
+
+#include <iostream>
+#include <utility>
+#include <vector>
+
+namespace
+{
+
+using Actions = std::vector<std::function<void()>>;
+
+/// Collects the actions performed during its lifetime.
+class ActionCollector
+{
+public:
+    explicit ActionCollector(Actions& actions) : m_outer(std::exchange(current, &actions)) {}
+    ActionCollector(const ActionCollector&) = delete;
+    ActionCollector& operator=(const ActionCollector&) = delete;
+    ~ActionCollector() { current = m_outer; }
+
+    static inline Actions* current = nullptr;
+
+private:
+    Actions* m_outer;
+};
+
+} // namespace
+
+void DrawThenAct(const std::function<void()>& draw)
+{
+    Actions actions;
+    {
+        const ActionCollector collector(actions);
+        draw();
+    }
+    for (const auto& action : actions)
+        action();
+}
+
+void PerformAction(std::function<void()> action)
+{
+    if (ActionCollector::current)
+        ActionCollector::current->push_back(std::move(action));
+    else
+        action();
+}
+
+void RunElementScript(const std::string& script, const std::string& id, bool safeMode)
+{
+    if (script.empty() || id.empty())
+        return;
+    PerformAction([script, id, safeMode] {
+        try
+        {
+            RunLuaScript(script, id, safeMode);
+        }
+        catch (const std::exception& error)
+        {
+            LOG.Error(std::string("Lua script failed: ") + error.what(), 0, "qUIElements", __LINE__);
+        }
+    });
+}
+
+std::optional<lua::Value> CallScriptFunction(const std::string& name)
+{
+    const lua::Value function = g_luaState.Global(name);
+    if (name.empty() || function.IsNil())
+        return std::nullopt;
+
+    const lua::Result result = function.Call();
+    if (!result)
+    {
+        std::cerr << "[Lua] Script error: " << result.error << std::endl;
+        return std::nullopt;
+    }
+    return result.value;
+}
+
+bool ScriptThrottle::Admit(Clock::time_point now)
+{
+    constexpr std::chrono::milliseconds kPause{150};
+    if (std::chrono::duration_cast<std::chrono::milliseconds>(now - m_lastRun) <= kPause)
+        return false;
+    m_lastRun = now;
+    return true;
+}

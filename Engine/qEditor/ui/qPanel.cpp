@@ -1,0 +1,123 @@
+#include "ui/qPanel.h"
+
+#include "ui/qBasicWidgets.h"
+#include "ui/qButton.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+std::vector<UIPanel> panels;
+
+namespace
+{
+
+UIPanel* FindPanel(std::string UIPanel::*field, const std::string& wanted)
+{
+    const auto found = std::ranges::find(panels, wanted, field);
+    return found == panels.end() ? nullptr : &*found;
+}
+
+bool FindElement(std::string UIElement::*field, const std::string& wanted, int& panelIndex, int& elementIndex)
+{
+    for (size_t i = 0; i < panels.size(); ++i)
+    {
+        const auto& elements = panels[i].elements;
+        const auto found =
+            std::ranges::find_if(elements, [&](const auto& element) { return element && (*element).*field == wanted; });
+        if (found != elements.end())
+        {
+            panelIndex = static_cast<int>(i);
+            elementIndex = static_cast<int>(found - elements.begin());
+            return true;
+        }
+    }
+    return false;
+}
+
+using TextSet = std::unordered_set<std::string>;
+
+std::string FirstFree(const std::string& base, const char* separator, const TextSet& taken)
+{
+    std::string candidate = base;
+    for (int number = 1; taken.contains(candidate); ++number)
+        candidate = base + separator + std::to_string(number);
+    return candidate;
+}
+
+std::string MakeUniqueAmongPanels(std::string UIPanel::*field, const std::string& base)
+{
+    TextSet taken;
+    for (const UIPanel& panel : panels)
+        taken.insert(panel.*field);
+    return FirstFree(base, "##", taken);
+}
+
+} // namespace
+
+UIPanel::UIPanel(const UIPanel& source)
+    : name(source.name), position(source.position), size(source.size), isStatic(source.isStatic),
+      minSize(source.minSize), maxSize(source.maxSize), style(source.style), extraFlags(source.extraFlags),
+      hasInitialPosition(source.hasInitialPosition)
+{
+    for (const auto& element : source.elements)
+        if (element)
+            elements.push_back(element->Clone());
+}
+
+UIPanel* FindPanelByName(const std::string& name)
+{
+    return FindPanel(&UIPanel::name, name);
+}
+
+UIPanel* FindPanelByID(const std::string& id)
+{
+    return FindPanel(&UIPanel::id, id);
+}
+
+bool FindElementByName(const std::string& name, int& panelIndex, int& elementIndex)
+{
+    return FindElement(&UIElement::name, name, panelIndex, elementIndex);
+}
+
+bool FindElementById(const std::string& id, int& panelIndex, int& elementIndex)
+{
+    return FindElement(&UIElement::id, id, panelIndex, elementIndex);
+}
+
+std::string MakeUniquePanelName(const std::string& base)
+{
+    return MakeUniqueAmongPanels(&UIPanel::name, base);
+}
+
+std::string MakeUniquePanelId(const std::string& base)
+{
+    return MakeUniqueAmongPanels(&UIPanel::id, base);
+}
+
+std::string MakeUniqueElementId(const std::string& base)
+{
+    TextSet taken;
+    for (const UIPanel& panel : panels)
+        for (const auto& element : panel.elements)
+            if (element && element->id.starts_with(base))
+                taken.insert(element->id);
+    return FirstFree(base, "##", taken);
+}
+
+std::string StripLabelId(const std::string& label)
+{
+    return label.substr(0, label.find('#'));
+}
+
+std::string MakeUniqueLabel(const UIPanel& panel, const std::string& base)
+{
+    TextSet taken;
+    for (const auto& element : panel.elements)
+    {
+        if (const auto* button = dynamic_cast<const UIButton*>(element.get()))
+            taken.insert(StripLabelId(button->label));
+        else if (const auto* checkbox = dynamic_cast<const UICheckbox*>(element.get()))
+            taken.insert(StripLabelId(checkbox->label));
+    }
+    return FirstFree(base, " ", taken);
+}
