@@ -16,8 +16,8 @@ enum class LuaFileSource
 enum class LuaFileStatus
 {
     Ok,
-    NotFound,   ///< It is not there, or cannot be read.
-    LoadFailed, ///< It does not compile.
+    NotFound,   ///< It is not there.
+    LoadFailed, ///< It cannot be read or does not compile.
     RunFailed,  ///< It raised an error.
 };
 
@@ -39,6 +39,10 @@ struct LuaFileResult
 /// Compiles a Lua file in `state` and runs it in protected mode.
 [[nodiscard]] QLUABUILDER_API LuaFileResult RunLuaFile(lua::State& state, const std::string& path,
                                                        LuaFileSource source = LuaFileSource::ArchivesThenDisk);
+
+/// As `RunLuaFile`, with Lua's stack traceback after the text of a run error.
+[[nodiscard]] QLUABUILDER_API LuaFileResult RunLuaFileWithTraceback(lua::State& state, const std::string& path,
+                                                                    LuaFileSource source);
 
 /// Whether a run returned a table. If it did not, says why on standard error, with the path and Lua's message.
 QLUABUILDER_API bool ExpectLuaTable(const LuaFileResult& run, const std::string& path);

@@ -1,0 +1,48 @@
+#include "qLuaLists.h"
+
+#include "qLuaFiles.h"
+
+#include <iostream>
+
+namespace
+{
+
+std::vector<std::string> LoadTextList(const std::string& listFile)
+{
+    lua::State state{lua::Library::Base, lua::Library::String, lua::Library::Table, lua::Library::Math};
+    const LuaFileResult list = RunLuaFile(state, listFile);
+    if (list.status == LuaFileStatus::NotFound || !ExpectLuaTable(list, listFile))
+        return {};
+
+    std::vector<std::string> texts;
+    for (const auto& [key, entry] : list.value.Pairs())
+    {
+        if (std::optional<std::string> text = entry.AsString())
+            texts.push_back(std::move(*text));
+        else
+            std::cerr << "[Lua] Entry " << key.ToText() << " of " << listFile << " is not a text" << std::endl;
+    }
+    return texts;
+}
+
+} // namespace
+
+std::vector<std::string> LoadTextureListFromLua(const std::string& listFile)
+{
+    return LoadTextList(listFile);
+}
+
+std::vector<std::string> LoadMaterialsFromLua(const std::string& listFile)
+{
+    return LoadTextList(listFile);
+}
+
+std::vector<std::string> LoadMaterialListFromLua(const std::string& listFile)
+{
+    return LoadTextList(listFile);
+}
+
+std::vector<std::string> LoadModelListFromLua(const std::string& listFile)
+{
+    return LoadTextList(listFile);
+}
