@@ -88,6 +88,8 @@ ModelImport ImportModel(std::vector<char> bytes, const std::string& extension, c
     const aiScene* scene = importer.ReadFileFromMemory(bytes.data(), bytes.size(), kPostProcessing, hint.c_str());
     if (!scene || (scene->mFlags & AI_SCENE_FLAGS_INCOMPLETE) || !scene->mRootNode)
         return {.error = importer.GetErrorString()};
+    if (!scene->HasMeshes()) // The OBJ reader takes any text for a model.
+        return {.error = "The file holds no mesh"};
 
     ModelImport result{.succeeded = true};
     CollectMeshes(*scene, *scene->mRootNode, materials, result.meshes);

@@ -1,0 +1,45 @@
+#include "qLuaLists.h"
+#include "support/FilesTest.h"
+
+using namespace testing;
+using LuaLists = FilesTest;
+
+TEST_F(LuaLists, TextsComeInOrderFromTheArchiveBeforeTheDisk)
+{
+    WriteTestFile("../configs/list.lua", "local list = { 'z', 'a' } table.insert(list, ('m'):rep(2)) return list");
+    for (const auto load :
+         {LoadTextureListFromLua, LoadMaterialsFromLua, LoadMaterialListFromLua, LoadModelListFromLua})
+        EXPECT_THAT(load("../configs/list.lua"), ElementsAre("z", "a", "mm"));
+
+    Mount(ArchiveBuilder().Add("configs/list.lua", "return { 'packed' }"));
+    EXPECT_THAT(LoadModelListFromLua("../configs/list.lua"), ElementsAre("packed"));
+}
+
+TEST_F(LuaLists, AMissingListIsEmptyAndSilent)
+{
+    EXPECT_THAT(LoadModelListFromLua("missing.lua"), IsEmpty());
+    EXPECT_EQ(output.TakeErr(), "");
+}
+
+TEST_F(LuaLists, ABrokenListIsEmptyAndReported)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"return { 'a',", "[Lua] Failed to load list.lua: list.lua:1: unexpected symbol"},
+        {"error('no list today')", "[Lua] Failed to run list.lua: list.lua:1: no list today"},
+        {"return 'a'", "[Lua] Expected table in list.lua\n"},
+        {"", "[Lua] Expected table in list.lua\n"},
+    };
+    for (const auto& [code, message] : cases)
+    {
+        WriteTestFile("list.lua", code);
+        EXPECT_THAT(LoadModelListFromLua("list.lua"), IsEmpty());
+        EXPECT_THAT(output.TakeErr(), StartsWith(message));
+    }
+}
+
+TEST_F(LuaLists, AnEntryThatIsNoTextIsReportedAndLeftOut)
+{
+    WriteTestFile("list.lua", "return { 'a', 7, nil, 'b' }");
+    EXPECT_THAT(LoadTextureListFromLua("list.lua"), ElementsAre("a", "b"));
+    EXPECT_EQ(output.TakeErr(), "[Lua] Entry 2 of list.lua is not a text\n");
+}
