@@ -8,7 +8,7 @@
 #include <unordered_set>
 
 /// The material service. Files are read, run and decoded outside its lock.
-class QRESOURCES_API MaterialServiceImpl final : public IMaterialService
+class QRESOURCES_API MaterialServiceImpl : public IMaterialService
 {
 public:
     explicit MaterialServiceImpl(ITextureService* textureService);

@@ -8,7 +8,7 @@
 #include <unordered_map>
 
 /// The texture service. Files are read and decoded outside its lock.
-class QRESOURCES_API TextureServiceImpl final : public ITextureService
+class QRESOURCES_API TextureServiceImpl : public ITextureService
 {
 public:
     TextureServiceImpl();

@@ -37,18 +37,9 @@ protected:
 };
 
 /// Stands in for a machine that has run out of memory.
-struct ThrowingTextures : ITextureService
+struct ThrowingTextures : TextureServiceImpl
 {
-    TextureRawData LoadTextureRaw(const std::string&) override { return {}; }
-    void FreeRawData(unsigned char*) override {}
-    TextureRawData GetRawByName(const std::string&) override { return {}; }
-    void InitFromDirectory(const std::string&, const std::vector<std::string>&) override {}
-    void InitFromDirectoryAsync(const std::string&, const std::vector<std::string>&) override {}
-    bool HasTexture(const std::string&) const override { return false; }
-    bool IsTextureReady(const std::string&) const override { return false; }
     bool LoadTextureFromFile(const std::string&, const std::string&) override { throw std::bad_alloc(); }
-    bool LoadTextureFromMemory(const std::vector<char>&, const std::string&) override { throw std::bad_alloc(); }
-    bool IsReady() const override { return false; }
 };
 
 } // namespace

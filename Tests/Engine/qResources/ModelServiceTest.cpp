@@ -26,6 +26,21 @@ protected:
     std::string baseName = "untouched";
 };
 
+/// Stands in for a machine that runs out of memory during the first import.
+struct MaterialsThatThrowOnce : MaterialServiceImpl
+{
+    using MaterialServiceImpl::MaterialServiceImpl;
+
+    const M_Material* GetByIndex(int) const override
+    {
+        if (calls++ == 0)
+            throw std::bad_alloc();
+        return nullptr;
+    }
+
+    mutable int calls = 0;
+};
+
 } // namespace
 
 TEST_F(ModelService, EveryPathToAFileSharesOneCacheEntry)
@@ -103,6 +118,22 @@ TEST_F(ModelService, TheLoaderThreadCachesEachModelOnceAndMarksFailuresReadyToo)
     EXPECT_TRUE(service.IsModelReady("missing.stl"));
     fs::remove("good.stl");
     EXPECT_THAT(Load("good.stl"), SizeIs(1));
+}
+
+TEST_F(ModelService, AnExceptionOnTheLoaderThreadFailsOneModelOnly)
+{
+    MaterialsThatThrowOnce throwing(nullptr);
+    ModelServiceImpl starved(&throwing);
+    for (const char* path : {"first.stl", "second.stl"})
+    {
+        WriteTestFile(path, SheetStlBytes(1, 1));
+        starved.LoadModelAsync(path);
+    }
+    starved.StartAsyncWorker();
+
+    ASSERT_TRUE(Eventually([&] { return starved.IsModelReady("second.stl"); }));
+    EXPECT_TRUE(starved.IsModelReady("first.stl"));
+    EXPECT_THAT(output.TakeErr(), AllOf(HasSubstr("first.stl (std::bad_alloc)"), Not(HasSubstr("second.stl"))));
 }
 
 TEST_F(ModelService, ADeferredModelIsQueuedOnlyWhenItIsAskedFor)
