@@ -19,7 +19,8 @@ InputValues GatherInputs(NodeGraphExecutor& graph, Node& node, VisitedNodes& vis
         return inputs;
 
     for (const Link& link : graph.links.Into(node.id))
-        if (const Node* source = link.toPort == PortName::kValue ? graph.GetNodeById(link.fromNodeId) : nullptr)
+        if (const Node* source =
+                std::string_view(link.toPort) == PortName::kValue ? graph.GetNodeById(link.fromNodeId) : nullptr)
             if (const GraphValue* value = FindVariable(graph.variables, source->name))
                 inputs[PortName::kValue] = GraphValueToVariant(*value);
     return inputs;
@@ -95,19 +96,21 @@ void PushResultForward(NodeGraphExecutor& graph, int nodeId, const InputValues& 
 {
     for (const Link& link : graph.links.From(nodeId))
     {
-        const Node* target =
-            std::string_view(link.fromPort) == PortName::kThen0 ? graph.GetNodeById(link.toNodeId) : nullptr;
+        const bool runsNext = std::string_view(link.fromPort) == PortName::kThen0;
+        const Node* target = runsNext ? graph.GetNodeById(link.toNodeId) : nullptr;
         if (!target)
             continue;
-        for (const Port& pin : target->inputs)
-            if (!ownInputs.contains(pin.name) && pin.name != PortName::kExec &&
-                !IsFedByVariableNode(graph, *target, pin.name))
-                graph.variables[pin.name] = result;
+        for (const Port& port : target->inputs)
+        {
+            const std::string_view pin = port.name;
+            if (pin != PortName::kExec && !ownInputs.contains(pin) && !IsFedByVariableNode(graph, *target, port.name))
+                graph.variables[port.name] = result;
+        }
     }
 }
 
 void PublishResult(NodeGraphExecutor& graph, Node& node, const VariantValue& result, bool hasResult,
-                   InputValues& inputs)
+                   const InputValues& inputs)
 {
     static const std::string kResultTypeKey = std::string(PinProperty::kOutputType) + PortName::kResult;
 
@@ -119,7 +122,6 @@ void PublishResult(NodeGraphExecutor& graph, Node& node, const VariantValue& res
 
     const std::string output(node.PropertyOr(NodeProperty::kOutputVariable, PortName::kResult));
     graph.variables[output] = value;
-    inputs[output] = result;
     node.set_property(kResultTypeKey, VariantTypeName(result));
     PushResultForward(graph, node.id, inputs, value);
 }
@@ -131,7 +133,7 @@ void ReadRegisteredVariable(NodeGraphExecutor& graph, const Node& node)
         var ? VariantToGraphValue(RegisteredVarToVariant(var->type, var->ptr)) : GraphValue();
 }
 
-NextPorts RunFunctionCall(NodeGraphExecutor& graph, Node* node, InputValues& inputs)
+NextPorts RunFunctionCall(NodeGraphExecutor& graph, Node* node, const InputValues& inputs)
 {
     const std::string* function = node->FindProperty(NodeProperty::kFunction);
     if (!function)
@@ -185,7 +187,7 @@ NextPorts RunExpressions(NodeGraphExecutor& graph, Node& node, const InputValues
 
 NextPorts RunBehaviorNode(NodeGraphExecutor& graph, Node& node, VisitedNodes& visited)
 {
-    InputValues inputs = GatherInputs(graph, node, visited);
+    const InputValues inputs = GatherInputs(graph, node, visited);
     if (node.IsFunctionCall())
         return RunFunctionCall(graph, &node, inputs);
     if (node.IsVariableSetter())

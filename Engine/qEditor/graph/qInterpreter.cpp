@@ -45,13 +45,20 @@ private:
         if (!node || !Admit(*node))
             return;
         m_path.push_back({nodeId, RunNode(m_graph, *node, m_visited)});
-        m_onPath.insert(nodeId);
     }
 
     void Leave()
     {
-        m_onPath.erase(m_path.back().nodeId);
+        if (m_onPath.size() == m_path.size())
+            m_onPath.erase(m_path.back().nodeId);
         m_path.pop_back();
+    }
+
+    bool IsOnPath(int nodeId)
+    {
+        for (std::size_t depth = m_onPath.size(); depth < m_path.size(); ++depth)
+            m_onPath.insert(m_path[depth].nodeId);
+        return m_onPath.contains(nodeId);
     }
 
     bool Admit(const Node& node)
@@ -59,7 +66,7 @@ private:
         if (node.type != NodeType::Behavior)
             return m_visited.insert(node.id).second;
         // A behaviour node enters the visited set when it gathers its inputs.
-        return !m_visited.contains(node.id) || (!m_onPath.contains(node.id) && SpendRepeat());
+        return !m_visited.contains(node.id) || (!IsOnPath(node.id) && SpendRepeat());
     }
 
     bool SpendRepeat()
@@ -85,7 +92,7 @@ private:
     NodeGraphExecutor& m_graph;
     VisitedNodes& m_visited;
     std::vector<Step> m_path;
-    std::unordered_set<int> m_onPath;
+    std::unordered_set<int> m_onPath; ///< The first steps of `m_path`, filled only when a node comes round again.
     int m_repeats = 0;
 };
 

@@ -14,7 +14,9 @@ OutputValue Normalised(const GraphValue* value)
 {
     if (!value)
         return std::nullopt;
-    return VariantToGraphValue(GraphValueToVariant(*value));
+    if (value->kind == GraphValueKind::Int)
+        return GraphValue(GraphValueToFloat(*value));
+    return value->kind == GraphValueKind::Empty ? GraphValue("") : *value;
 }
 
 bool IsTruthy(const GraphValue& value)

@@ -2,6 +2,9 @@
 
 #include "qText.h"
 
+#include <cmath>
+#include <limits>
+
 namespace
 {
 
@@ -15,6 +18,21 @@ auto FirstFromSources(const NodeEvalContext& context, const std::string& pin, Pi
             if (Found found = pick(*source, link))
                 return found;
     return Found{};
+}
+
+/// A value reaches a pin by way of its text. For a float at a number pin, the everyday case, rounding to the text's six
+/// decimals gives exactly the same without the text.
+VariantValue ConvertForPin(const GraphValue& value, std::string_view pinType)
+{
+    if (value.kind == GraphValueKind::Float)
+    {
+        const double rounded = std::rint(double{value.scalar.asFloat} * 1e6) / 1e6;
+        if (pinType == ValueType::kFloat)
+            return VariantValue::FromNumber(static_cast<float>(rounded));
+        if (pinType == ValueType::kInt && std::abs(rounded) <= std::numeric_limits<int>::max())
+            return VariantValue::FromNumber(static_cast<float>(static_cast<int>(rounded)));
+    }
+    return ParsePinText(value.kind == GraphValueKind::Empty ? "<undefined>" : value.ToText(), pinType);
 }
 
 void AdoptSourceType(const NodeEvalContext& context, const std::string& pin)
@@ -121,7 +139,7 @@ std::optional<VariantValue> NodeEvalContext::GetInputPinValue(const std::string&
     }
 
     if (const std::optional<GraphValue> value = ResolveInputPin(pin, visited))
-        return ParsePinText(value->kind == GraphValueKind::Empty ? "<undefined>" : value->ToText(), type);
+        return ConvertForPin(*value, type);
     if (const GraphValue* value = ValueFromVariables(*this, pin))
         return GraphValueToVariant(*value);
     return ValueFromProperties(*node, pin);
@@ -136,6 +154,15 @@ InputValues NodeEvalContext::BuildInputContext(VisitedNodes& visited) const
     values.reserve(node->inputs.size());
     for (const Port& port : node->inputs)
     {
+        if (std::string_view(port.name) == PortName::kExec)
+        {
+            // This pin carries no value. Its source joins the pass, so that a setter which a Timer fires counts as
+            // reached.
+            if (const Link* link = links->FirstInto(node->id, port.name))
+                visited.insert(link->fromNodeId);
+            continue;
+        }
+
         std::optional<VariantValue> value = GetInputPinValue(port.name, visited);
         if (!value && links->FirstInto(node->id, port.name))
             value = SalvageFromSources(*this, port.name, values);

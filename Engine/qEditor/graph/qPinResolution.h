@@ -31,7 +31,8 @@ struct NodeEvalContext
     /// like the pin, or a property of the node. A "variant" pin adopts its source's type for good.
     std::optional<VariantValue> GetInputPinValue(const std::string& pin, VisitedNodes& visited) const;
 
-    /// The values of all input pins that have one. Adds the node to `visited`; gives none when it is there already.
+    /// The values of all data pins that have one. Adds the node, and the source of its "exec" pin, to `visited`; gives
+    /// none when the node is there already.
     InputValues BuildInputContext(VisitedNodes& visited) const;
 };
 
