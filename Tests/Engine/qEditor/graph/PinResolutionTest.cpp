@@ -1,0 +1,151 @@
+#include "RunningGraphTest.h"
+#include "graph/qPinResolution.h"
+
+#include <cmath>
+
+namespace
+{
+
+class PinResolution : public RunningGraphTest
+{
+protected:
+    /// A behaviour node with the inputs "in" and "other".
+    int Consumer(const char* inType)
+    {
+        const int id = Add(NodeType::Behavior, {{"input_type_in", inType}});
+        At(id).inputs = {{"in"}, {"other"}};
+        return id;
+    }
+
+    InputValues InputsOf(int id)
+    {
+        VisitedNodes visited;
+        return MakeNodeEvalContext(At(id), graph).BuildInputContext(visited);
+    }
+
+    std::string TextAt(int id, const char* pin)
+    {
+        const InputValues inputs = InputsOf(id);
+        return inputs.contains(pin) ? VariantAsText(*inputs.Find(pin)) : "none";
+    }
+};
+
+TEST_F(PinResolution, LinkedValueTakesThePinsType)
+{
+    const std::tuple<const char*, GraphValue, const char*, VariantValue> cases[] = {
+        {"float", GraphValue(1.0f), "bool", VariantValue::FromBool(false)},
+        {"int", GraphValue(1.9f), "bool", VariantValue::FromBool(true)},
+        {"bool", GraphValue(2), "bool", VariantValue::FromBool(true)},
+        {"float", GraphValue(2.7f), "int", VariantValue::FromNumber(2)},
+        {"float", GraphValue(2.7f), "auto", VariantValue::FromString("2.700000")},
+        {"string", GraphValue("abc"), "float", VariantValue::FromString("invalid")},
+        {"string", GraphValue(""), "number", VariantValue::FromNumber(0)},
+        {"string", GraphValue("xyz"), "char", VariantValue::FromString("x")},
+        {"vec3", GraphValue(Vec3{1, 2, 3}), "vec3", VariantValue::FromString("1,2,3")},
+    };
+    for (const auto& [sourceType, value, pinType, expected] : cases)
+    {
+        const int source = Constant(sourceType, "");
+        graph.variables[At(source).name] = value;
+        const int consumer = Consumer(pinType);
+        Feed(source, consumer, "in");
+        EXPECT_EQ(InputsOf(consumer)["in"], expected) << sourceType << " into " << pinType;
+    }
+}
+
+TEST_F(PinResolution, FloatArrivesAtANumberPinExactlyAsItsTextWould)
+{
+    const int source = graph.CreateVariableNode("number", "float", "", {});
+    std::vector<float> numbers = {0.9999996f, -0.9999996f, 0.0078125f, 2147483648.0f, -2147483648.0f, INFINITY};
+    for (float number = 1e-8f; number < 1e30f; number *= 1.07f)
+        numbers.push_back(number);
+
+    for (const char* pinType : {"float", "int"})
+    {
+        const int consumer = Consumer(pinType);
+        Feed(source, consumer, "in");
+        for (const float number : numbers)
+        {
+            graph.variables["number"] = GraphValue(number);
+            ASSERT_EQ(InputsOf(consumer)["in"], ParsePinText(GraphValue(number).ToText(), pinType)) << number;
+        }
+    }
+}
+
+TEST_F(PinResolution, LinkBeatsVariableBeatsNamedPropertyBeatsValue)
+{
+    const int node = Consumer("string");
+    EXPECT_EQ(TextAt(node, "in"), "none");
+    At(node).set_property("value", "own value");
+    EXPECT_EQ(TextAt(node, "in"), "own value");
+    At(node).set_property("input_prop_in", "setting");
+    At(node).set_property("setting", "named property");
+    EXPECT_EQ(TextAt(node, "in"), "named property");
+    graph.SetVariable("in", "graph variable");
+    EXPECT_EQ(TextAt(node, "in"), "graph variable");
+    Feed(Constant("string", "first link"), node, "in");
+    Feed(Constant("string", "second link"), node, "in");
+    EXPECT_EQ(TextAt(node, "in"), "first link");
+}
+
+TEST_F(PinResolution, DanglingLinkHidesTheVariableOnlyFromResolveInputPin)
+{
+    const int node = Consumer("string");
+    graph.SetVariable("in", "graph variable");
+    graph.CreateLink(99, "value", node, "in");
+
+    VisitedNodes visited;
+    EXPECT_FALSE(MakeNodeEvalContext(At(node), graph).ResolveInputPin("in", visited));
+    EXPECT_EQ(TextAt(node, "in"), "graph variable");
+}
+
+TEST_F(PinResolution, VariantPinKeepsTheTypeOfItsLastLink)
+{
+    const int node = Consumer("variant");
+    Feed(Constant("float", "2.5"), node, "in");
+    Feed(Constant("int", "7"), node, "in");
+    EXPECT_EQ(TextAt(node, "in"), "2.000000");
+    EXPECT_EQ(At(node).InputType("in"), "int");
+}
+
+TEST_F(PinResolution, ConstantNodeIsEvaluatedOncePerResolution)
+{
+    const int constant = Add(NodeType::FloatConstant, {{"value", "1.5"}});
+    const int node = Consumer("float");
+    graph.CreateLink(constant, "value", node, "in");
+    graph.CreateLink(constant, "value", node, "other");
+
+    InputValues inputs = InputsOf(node);
+    EXPECT_EQ(inputs["in"], VariantValue::FromNumber(1.5f));
+    EXPECT_EQ(inputs["other"], VariantValue::FromString("1.5"));
+}
+
+TEST_F(PinResolution, SourcesValuePropertyIsTheLastResortAndSplitsVectors)
+{
+    const int node = Consumer("vec3");
+    graph.CreateLink(Add(NodeType::Lerp, {{"type", "vec3"}, {"value", "9,9"}}), "out", node, "in");
+    EXPECT_EQ(TextAt(node, "in"), "none");
+
+    graph.CreateLink(Add(NodeType::Lerp, {{"type", "vec3"}, {"value", "1,2,3"}}), "out", node, "in");
+    InputValues inputs = InputsOf(node);
+    EXPECT_EQ(inputs["in"], VariantValue::FromVec3({1, 2, 3}));
+    EXPECT_EQ(inputs["in.z"], VariantValue::FromNumber(3));
+}
+
+TEST_F(PinResolution, GetNodeReadsTheRegistryAtEachUseLocalFirst)
+{
+    static int global;
+    static std::string local = "local";
+    RegisterVariable("watched", &global, VarType::Int);
+    graph.CreateRegistryVariableNode("watched", GetVarRegistry().at("watched"), false);
+    const int get = graph.nodes.back().id;
+    const int node = Consumer("string");
+    Feed(get, node, "in");
+
+    global = 7;
+    EXPECT_EQ(TextAt(node, "in"), "7");
+    g_graphVarRegistry.RegisterVariable("watched", &local, VarType::String);
+    EXPECT_EQ(TextAt(node, "in"), "local");
+}
+
+} // namespace
