@@ -68,6 +68,13 @@ public:
         const Object* object = std::get_if<Object>(&m_data);
         return object && object->type == typeid(T) ? static_cast<T*>(object->pointer.get()) : nullptr;
     }
+
+    /// As `AsObject`, sharing the object's ownership with Lua.
+    template <typename T>
+    std::shared_ptr<T> AsSharedObject() const
+    {
+        return AsObject<T>() ? std::static_pointer_cast<T>(std::get<Object>(m_data).pointer) : nullptr;
+    }
     /// @}
 
     /// \name Lenient reading, by Lua's own conversions.

@@ -35,7 +35,8 @@ struct NodeGraphExecutor
     int linkDragNodeId = kNoNode;
     std::string linkDragPort;
     bool running = false;
-    std::string graphFilePath; ///< The file last opened into this graph.
+    std::string graphFilePath;     ///< The file last opened into this graph.
+    bool hasUnreadContent = false; ///< That file could not be read to its end, and has no backup yet.
     char scriptNameBuffer[64] = {};
     std::filesystem::path graphFolder;
     std::filesystem::path scriptFolder;

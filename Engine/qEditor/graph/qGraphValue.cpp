@@ -9,12 +9,6 @@
 namespace
 {
 
-/// How many numbers a text of that type holds; 0 unless it is a vector type.
-std::size_t ComponentCount(std::string_view typeName)
-{
-    return typeName == ValueType::kVec3 ? 3 : typeName == ValueType::kVec2 ? 2 : 0;
-}
-
 VariantValue VectorVariant(std::span<const float> components)
 {
     return components.size() == 3 ? VariantValue::FromVec3({components[0], components[1], components[2]})
@@ -215,4 +209,20 @@ const char* VarTypeName(VarType type)
     default:
         return ValueType::kUnknown;
     }
+}
+
+const char* DefaultValueText(std::string_view typeName)
+{
+    if (typeName == ValueType::kBool)
+        return "false";
+    if (typeName == ValueType::kInt || typeName == ValueType::kFloat)
+        return "0";
+    if (typeName == ValueType::kVec3)
+        return "0.0,0.0,0.0";
+    return typeName == ValueType::kVec2 ? "0.0,0.0" : "";
+}
+
+std::size_t ComponentCount(std::string_view typeName)
+{
+    return typeName == ValueType::kVec3 ? 3 : typeName == ValueType::kVec2 ? 2 : 0;
 }

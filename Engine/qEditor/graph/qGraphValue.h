@@ -89,3 +89,9 @@ std::string RegisteredVarToString(const RegisteredVar& var);
 
 /// The `ValueType` of a registered variable; `ValueType::kUnknown` for a list.
 const char* VarTypeName(VarType type);
+
+/// What a new variable or setter of that `ValueType` starts with: false, zero or the empty text.
+const char* DefaultValueText(std::string_view typeName);
+
+/// 3 for "vec3", 2 for "vec2" and 0 for any other `ValueType`.
+std::size_t ComponentCount(std::string_view typeName);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-class NodeGraphExecutor;
+struct NodeGraphExecutor;
 
 /// Draws one frame of the "Node Editor" window for `graph`, or nothing unless `visible`.
 void DrawNodeEditor(NodeGraphExecutor& graph, bool visible);

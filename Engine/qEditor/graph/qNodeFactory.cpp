@@ -22,24 +22,6 @@ char ToUpper(char c)
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
-const char* SetterDefault(VarType type)
-{
-    switch (type)
-    {
-    case VarType::Bool:
-        return "false";
-    case VarType::Int:
-    case VarType::Float:
-        return "0";
-    case VarType::Vec2:
-        return "0.0,0.0";
-    case VarType::Vec3:
-        return "0.0,0.0,0.0";
-    default:
-        return "";
-    }
-}
-
 Node& AddBehaviorNode(NodeGraphExecutor& graph, const std::string& name, const ImVec2& position)
 {
     return graph.nodes.push_back(
@@ -100,7 +82,7 @@ int NodeGraphExecutor::CreateVariableSetNode(const std::string& varName, const I
     Node& node = AddBehaviorNode(*this, varName, pos);
     node.set_property(NodeProperty::kBehavior, NodeBehavior::kSetVariable);
     node.set_property(NodeProperty::kSetVariable, node.name);
-    node.set_property(NodeProperty::kDefaultValue, SetterDefault(var->type));
+    node.set_property(NodeProperty::kDefaultValue, DefaultValueText(VarTypeName(var->type)));
     node.set_property(NodeProperty::kValue, "");
     node.SetPinProperty(PinProperty::kInputSource, PortName::kValue, NodeProperty::kValue);
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-class NodeGraphExecutor;
+struct NodeGraphExecutor;
 
 namespace lua
 {
-class Result;
+struct Result;
 }
 
 /// The graphs of the scripts that have been run, oldest first and one for each script name.

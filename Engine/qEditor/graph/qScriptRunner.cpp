@@ -1,0 +1,230 @@
+#include "graph/qScriptRunner.h"
+
+#include "graph/qGraph.h"
+#include "graph/qGraphEvents.h"
+#include "graph/qInterpreter.h"
+#include "graph/qScriptApi.h"
+#include "qEditorGlobals.h"
+#include "qFileAccess.h"
+#include "qLuaFiles.h"
+#include "qReporters.h"
+#include "qScene.h"
+#include "qSelectionManager.h"
+#include "qText.h"
+#include "qVirtualFileSystem.h"
+
+#include <algorithm>
+#include <iostream>
+
+std::vector<std::shared_ptr<NodeGraphExecutor>> g_runningScripts;
+
+namespace
+{
+
+constexpr char kArchiveFolder[] = "scripts";
+constexpr char kDiskFolder[] = "../scripts";
+constexpr float kToastSeconds = 2.5f;
+constexpr int kMaxNesting = 32;
+
+lua::State g_vfsLuaState;
+
+/// One level of scripts starting or triggering scripts. False when that has gone too deep.
+///
+/// After the limit is hit every level is refused until the outermost has ended. A script that starts itself twice
+/// would otherwise still run two to the power of the limit times.
+class NestingLevel
+{
+public:
+    explicit NestingLevel(const std::string& scriptName)
+    {
+        if (++s_depth > kMaxNesting && !std::exchange(s_isUnwinding, true))
+            std::cerr << "[Lua] Scripts nested more than " << kMaxNesting << " deep, stopped at " << scriptName << '\n';
+    }
+
+    ~NestingLevel()
+    {
+        if (--s_depth == 0)
+            s_isUnwinding = false;
+    }
+
+    NestingLevel(const NestingLevel&) = delete;
+    NestingLevel& operator=(const NestingLevel&) = delete;
+
+    explicit operator bool() const { return !s_isUnwinding; }
+    bool IsOutermost() const { return s_depth == 1; }
+
+private:
+    static inline int s_depth = 0;
+    static inline bool s_isUnwinding = false;
+};
+
+/// What safe mode misses, or null.
+const char* SafeModeComplaint()
+{
+    if (g_scene.IsEmpty())
+        return "Please load object";
+    return g_SelectionManager.selectedObject ? nullptr : "Please select an object";
+}
+
+auto IsNamed(const std::string& name)
+{
+    return [&name](const std::shared_ptr<NodeGraphExecutor>& graph) { return graph && graph->name == name; };
+}
+
+/// Runs the script's file and its `BuildGraph`. Reports a failure.
+bool BuildFromScript(const std::string& path, const std::shared_ptr<NodeGraphExecutor>& graph)
+{
+    g_luaState.SetGlobal(kContextGlobal, graph);
+    g_luaState.SetGlobal(kBuildGraphGlobal, {});
+    if (const lua::Result run = RunLuaScriptFile(path); !run)
+    {
+        std::cerr << "[Lua] Error loading script: " << run.error << '\n';
+        return false;
+    }
+
+    const lua::Value buildGraph = g_luaState.Global(kBuildGraphGlobal);
+    if (buildGraph.IsNil())
+    {
+        std::cerr << "[Lua] BuildGraph(ctx) not defined\n";
+        return false;
+    }
+    if (const lua::Result build = buildGraph.Call({graph}); !build)
+    {
+        std::cerr << "[Lua] BuildGraph failed: " << build.error << '\n';
+        return false;
+    }
+    graph->UpdateNextIdFromNodes();
+    return true;
+}
+
+void StartGraph(const std::string& name, const std::string& path)
+{
+    std::erase_if(g_runningScripts, IsNamed(name));
+
+    const auto graph = std::make_shared<NodeGraphExecutor>();
+    graph->name = name;
+    graph->ResetInputStates();
+    if (!BuildFromScript(path, graph) || !RunEntryNodes(*graph))
+        return;
+
+    // The script may have started itself in the meantime.
+    std::erase_if(g_runningScripts, IsNamed(name));
+    g_runningScripts.push_back(graph);
+}
+
+void RunScript(const std::string& scriptName, bool& isApiBound)
+{
+    if (scriptName.empty())
+        return;
+    const NestingLevel level(scriptName);
+    if (!level)
+        return;
+
+    const lua::Value callersBuildGraph = g_luaState.Global(kBuildGraphGlobal);
+    try
+    {
+        if (const std::optional<std::string> path = FindScriptPath(scriptName))
+        {
+            if (!std::exchange(isApiBound, true))
+                BindRunnerApi(g_luaState);
+            StartGraph(FileNamePart(scriptName), *path);
+        }
+    }
+    catch (...)
+    {
+        ReportCurrentException();
+    }
+
+    // A script that starts another from its top level has yet to have its own function called.
+    if (!level.IsOutermost())
+        g_luaState.SetGlobal(kBuildGraphGlobal, callersBuildGraph);
+}
+
+} // namespace
+
+void RunLuaScript(std::string scriptName, std::string /*elementId*/, bool safeMode)
+{
+    if (const char* complaint = safeMode ? SafeModeComplaint() : nullptr)
+    {
+        if (g_ToastReporter)
+            g_ToastReporter->Show(complaint, kToastSeconds);
+        return;
+    }
+    static bool isApiBound = false;
+    RunScript(scriptName, isApiBound);
+}
+
+void RunLuaScriptNotBlock(std::string scriptName, std::string /*elementId*/)
+{
+    static bool isApiBound = false;
+    RunScript(scriptName, isApiBound);
+}
+
+void LuaCall_RunScript(std::string scriptName, std::string elementId, bool safeMode)
+{
+    RunLuaScript(std::move(scriptName), std::move(elementId), safeMode);
+}
+
+void LuaCall_TriggerScriptNode(const std::string& scriptName, const std::string& nodeName)
+{
+    const auto running = std::ranges::find_if(g_runningScripts, IsNamed(FileNamePart(scriptName)));
+    if (running == g_runningScripts.end())
+        return;
+
+    // The pass may restart the script, which drops this graph from the list.
+    const std::shared_ptr<NodeGraphExecutor> graph = *running;
+    const auto node = std::ranges::find(graph->nodes, nodeName, &Node::name);
+    if (node == graph->nodes.end())
+        return;
+    if (const NestingLevel level{scriptName})
+        RunPass(*graph, node->id);
+}
+
+void StopLuaScript(const std::string& /*scriptName*/) {}
+
+void UpdateRunningScripts()
+{
+    std::erase(g_runningScripts, nullptr);
+
+    // A script may restart itself from here, so walk a copy of the list.
+    for (const std::shared_ptr<NodeGraphExecutor>& graph : std::vector(g_runningScripts))
+        UpdateGraphEvents(*graph);
+}
+
+std::optional<std::string> FindScriptPath(const std::string& scriptName)
+{
+    for (const std::string& path : g_VFS.ListFiles(kArchiveFolder))
+    {
+        if (FileNamePart(path) == scriptName)
+            return path;
+    }
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(kDiskFolder))
+    {
+        if (entry.path().filename() == scriptName && entry.is_regular_file())
+            return entry.path().generic_string();
+    }
+    return std::nullopt;
+}
+
+lua::Result RunLuaScriptFile(const std::string& path)
+{
+    LuaFileResult run = RunLuaFile(g_luaState, path);
+    return {std::move(run.value), std::move(run.error)};
+}
+
+bool LoadLuaFromVFS(const std::string& path)
+{
+    const std::optional<std::string> code = ReadArchiveFile(path);
+    if (!code)
+    {
+        std::cerr << "[LuaVFS] File not found in VFS: " << path << '\n';
+        return false;
+    }
+    if (const lua::Result run = g_vfsLuaState.Run(*code, path); !run)
+    {
+        std::cerr << "[LuaVFS] Error executing " << path << ": " << run.error << '\n';
+        return false;
+    }
+    std::cout << "[LuaVFS] Executed: " << path << " (" << code->size() << " bytes)\n";
+    return true;
+}
