@@ -1,0 +1,7 @@
+#pragma once
+
+struct NodeGraphExecutor;
+
+/// The contents of the add-node popup: a search field over the built-in nodes, variables, functions and templates.
+/// Choosing an entry adds its node at `g_addNodePosition` and closes the popup.
+void DrawAddNodeEntries(NodeGraphExecutor& graph);

@@ -1,0 +1,92 @@
+#include "graph/editor/qNodeDrawing.h"
+#include "graph/editor/qNodeLayout.h"
+#include "graph/qGraph.h"
+#include "qEditorGlobals.h"
+#include "qNodeSupport.h"
+#include "ui/IUIContext.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace
+{
+
+const ImVec2 kTangent{40.0f, 0.0f};
+constexpr float kHoverDistance = 10.0f;
+constexpr float kHoverBrightness = 1.3f;
+constexpr float kThickness = 5.0f;
+constexpr float kHoverThickness = 10.0f;
+constexpr float kDraggedThickness = 2.0f;
+
+/// Leaves `from` and enters `to` heading right.
+struct Curve
+{
+    ImVec2 from;
+    ImVec2 to;
+
+    bool IsNear(ImVec2 point) const
+    {
+        return BezierDistance(from, from + kTangent, to - kTangent, to, point) < kHoverDistance;
+    }
+
+    bool IsVisibleIn(const ImDrawList& drawList) const
+    {
+        return IsInView(drawList, {std::min(from.x, to.x), std::min(from.y, to.y)},
+                        {std::max(from.x, to.x), std::max(from.y, to.y)}, kTangent.x + kHoverDistance);
+    }
+
+    void Stroke(ImDrawList& drawList, ImU32 color, float thickness) const
+    {
+        drawList.AddBezierCubic(from, from + kTangent, to - kTangent, to, color, thickness);
+    }
+};
+
+ImU32 LinkColor(const Node& source, const Link& link, bool isHovered)
+{
+    const std::string* type = source.FindPinProperty(PinProperty::kOutputType, link.fromPort);
+    const ImU32 color = GetPortColor(type ? *type : ValueType::kVariant, false);
+    if (!isHovered)
+        return color;
+
+    // Packing the colour caps its channels.
+    const ImVec4 c = g_UIContext->ColorConvertU32ToFloat4(color);
+    return g_UIContext->ColorConvertFloat4ToU32(
+        {c.x * kHoverBrightness, c.y * kHoverBrightness, c.z * kHoverBrightness, c.w});
+}
+
+} // namespace
+
+void DrawLinks(NodeGraphExecutor& graph, ImDrawList* drawList, const ImVec2& origin)
+{
+    IUIContext& ui = *g_UIContext;
+    const bool isMouseOnCanvas = ui.IsWindowHovered();
+    std::optional<std::size_t> hovered;
+
+    for (std::size_t position = 0; position < graph.links.size(); ++position)
+    {
+        const Link& link = graph.links[position];
+        const Node* source = graph.GetNodeById(link.fromNodeId);
+        if (!source || !graph.GetNodeById(link.toNodeId))
+            continue;
+        const Curve curve{GetPortScreenPos(graph, link.fromNodeId, link.fromPort, true, origin),
+                          GetPortScreenPos(graph, link.toNodeId, link.toPort, false, origin)};
+        if (!curve.IsVisibleIn(*drawList))
+            continue;
+
+        const bool isHovered = isMouseOnCanvas && curve.IsNear(ui.GetMousePos());
+        if (isHovered)
+            hovered = position;
+        curve.Stroke(*drawList, LinkColor(*source, link, isHovered), isHovered ? kHoverThickness : kThickness);
+    }
+
+    if (hovered && ui.IsMouseClicked(ImGuiMouseButton_Middle))
+        graph.links.RemoveAt(*hovered);
+}
+
+void DrawDraggedLink(const NodeGraphExecutor& graph, ImDrawList* drawList, const ImVec2& origin, ImVec2 mouse)
+{
+    if (!graph.isDraggingLink || graph.linkDragNodeId == kNoNode)
+        return;
+    const Curve curve{GetPortScreenPos(graph, graph.linkDragNodeId, graph.linkDragPort, true, origin), mouse};
+    curve.Stroke(*drawList, kGuideColor, kDraggedThickness);
+}

@@ -1,0 +1,85 @@
+#include "graph/editor/qNodeLayout.h"
+
+#include "graph/qGraph.h"
+#include "qEditorGlobals.h"
+#include "qNodeSupport.h"
+#include "ui/IUIContext.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+
+constexpr float kMinWidth = 120.0f;
+constexpr float kTitleMargins = 72.0f;
+constexpr float kExecRowY = 33.0f;
+constexpr float kFirstRowY = 48.0f;
+constexpr float kRowHeight = 25.0f;
+constexpr float kBottomMargin = 20.0f;
+constexpr int kCurveSteps = 32;
+
+/// Lays out one edge of a node, its execution port on top, and returns the y that a further port would get.
+float PlacePorts(const Node& node, bool isOutput, float x, std::vector<PortLayout>& placed)
+{
+    const std::vector<Port>& ports = isOutput ? node.outputs : node.inputs;
+    const std::string_view execName = isOutput ? PortName::kThen0 : PortName::kExec;
+    placed.reserve(ports.size());
+
+    float y = kFirstRowY;
+    if (const auto exec = std::ranges::find(ports, execName, &Port::name); exec != ports.end())
+    {
+        placed.push_back({exec->name, {x, kExecRowY}, ValueType::kExec, exec->label});
+        y += kRowHeight;
+    }
+    for (const Port& port : ports)
+    {
+        if (port.name == execName)
+            continue;
+        const std::string_view type = isOutput ? node.OutputType(port.name) : node.InputType(port.name);
+        placed.push_back({port.name, {x, y}, std::string(type), port.label});
+        y += kRowHeight;
+    }
+    return y;
+}
+
+} // namespace
+
+ImVec2 MeasureText(const std::string& text, ImFont* font)
+{
+    return font ? font->CalcTextSizeA(font->FontSize, FLT_MAX, 0.0f, text.c_str()) : g_UIContext->CalcTextSize(text);
+}
+
+NodeLayout ComputeNodeLayout(const Node& node, ImFont* font)
+{
+    NodeLayout layout{.width = std::max(kMinWidth, MeasureText(node.name, font).x + kTitleMargins)};
+    const float inputsEnd = PlacePorts(node, false, 0.0f, layout.inputs);
+    const float outputsEnd = PlacePorts(node, true, layout.width, layout.outputs);
+    layout.height = std::max(inputsEnd, outputsEnd) + kBottomMargin;
+    return layout;
+}
+
+ImVec2 GetPortScreenPos(const NodeGraphExecutor& graph, int nodeId, const std::string& portName, bool isOutput,
+                        const ImVec2& origin)
+{
+    const Node* node = graph.GetNodeById(nodeId);
+    if (!node)
+        return {};
+    const NodeLayout layout = ComputeNodeLayout(*node, ui_Font);
+    const std::vector<PortLayout>& ports = isOutput ? layout.outputs : layout.inputs;
+    const auto port = std::ranges::find(ports, portName, &PortLayout::name);
+    return port == ports.end() ? ImVec2() : origin + node->position + port->offset;
+}
+
+float BezierDistance(ImVec2 p0, ImVec2 p1, ImVec2 p2, ImVec2 p3, ImVec2 point)
+{
+    float nearestSquared = FLT_MAX;
+    for (int step = 0; step <= kCurveSteps; ++step)
+    {
+        const float t = static_cast<float>(step) / kCurveSteps;
+        const float u = 1.0f - t;
+        const ImVec2 sample = p0 * (u * u * u) + p1 * (3 * u * u * t) + p2 * (3 * u * t * t) + p3 * (t * t * t);
+        nearestSquared = std::min(nearestSquared, LengthSqr(sample, point));
+    }
+    return std::sqrt(nearestSquared);
+}
