@@ -1,5 +1,7 @@
 #pragma once
 
+class ModelCreatorCore;
+
 /// The editor as the engine sees it: started once, then drawn once a frame, all on the host thread.
 ///
 /// Start-up and the frame read their switches from the variable registry. A variable that is missing there, or has
@@ -36,3 +38,6 @@ public:
 
     bool consoleVisible = false;
 };
+
+/// Start-up starts it and each frame ticks it.
+extern ModelCreatorCore g_modelCreatorCore;

@@ -1,0 +1,126 @@
+#include "graph/qGraph.h"
+#include "graph/qNodeEditor.h"
+#include "graph/qScriptRunner.h"
+#include "qEditor.h"
+#include "qEditorCommands.h"
+#include "qEditorGlobals.h"
+#include "qEditorVariables.h"
+#include "qHeatMap.h"
+#include "qMeshEditing.h"
+#include "qMeshNormals.h"
+#include "qModelCreatorCore.h"
+#include "qModelExport.h"
+#include "qModelLoader.h"
+#include "qOrientationCube.h"
+#include "qPrimitiveGizmo.h"
+#include "qReporters.h"
+#include "qTextGizmo.h"
+#include "qUIScale.h"
+#include "qWorldLabels.h"
+#include "ui/IUIContext.h"
+#include "ui/qCanvas.h"
+#include "ui/qNavigationPanel.h"
+
+#include <iostream>
+#include <utility>
+
+namespace
+{
+
+ContentBrowser g_navigationBrowser;
+
+void DrawEditorCanvas()
+{
+    CanvasUI::DrawAllPanels(g_canvasScale, g_canvasOrigin);
+    CanvasUI::DrawAllElements(g_canvasScale, g_canvasOrigin);
+    DrawBaseGizmo(g_canvasScale, g_canvasOrigin);
+    g_lastCanvasOrigin = g_canvasOrigin;
+    g_lastCanvasScale = g_canvasScale;
+}
+
+void DrawTextTool()
+{
+    if (!*Var::drawTextPreview)
+        return;
+    DrawTextGizmo();
+    DrawPreview();
+}
+
+/// A request is cleared before it is served, so that an action which fails is not tried again in every frame.
+void ServeRequests()
+{
+    static constexpr std::pair<Variable<bool>, void (*)()> kRequests[] = {
+        {Var::loadModel, ModelLoader::InlineLoad},
+        {Var::loadSeveralModels, ModelLoader::InlineLoadMulti},
+        {Var::saveModel, SaveToFile},
+        {Var::buildPlate, GenerateBaseForSelectedModel},
+    };
+    for (const auto& [request, serve] : kRequests)
+    {
+        if (std::exchange(*request, false))
+            serve();
+    }
+}
+
+void AskToConfirmExit()
+{
+    if (*Var::showConfirmExitPopup)
+        LuaCall_RunScript("exit_window.lua", "-1", false);
+}
+
+void DrawPlacementGizmo(IUIContext& ui)
+{
+    if (ui.IsKeyPressed(UIKey::T))
+        g_primitiveGizmo.operation = PrimitiveGizmo::Translate;
+    else if (ui.IsKeyPressed(UIKey::R))
+        g_primitiveGizmo.operation = PrimitiveGizmo::Rotate;
+    else if (ui.IsKeyPressed(UIKey::E))
+        g_primitiveGizmo.operation = PrimitiveGizmo::Scale;
+    DrawPrimitiveGizmo(g_primitiveGizmo, ui.GetBackgroundDrawList(), ui.GetIO().DisplaySize);
+}
+
+void ToggleDebugModeOnCtrlE(IUIContext& ui)
+{
+    if (!ui.IsKeyPressed(UIKey::E, /*repeat=*/false) || !ui.GetIO().KeyCtrl)
+        return;
+    const bool on = Toggle(Var::debugMode);
+    std::cout << "EnableDebugMode: " << (on ? "ON" : "OFF") << std::endl;
+}
+
+} // namespace
+
+void UIEditor::DrawEventTick()
+{
+    IUIContext& ui = *g_UIContext;
+    UpdateWindowSize();
+    UpdateUIScale();
+    ui.BeginFrame();
+
+    Inputs();
+    DrawEditorCanvas();
+    g_navigationBrowser.DrawNavigationPanel();
+    DrawNodeEditor(g_editorGraph, *Var::showNodeEditor);
+    DrawTextTool();
+    ServeRequests();
+    AskToConfirmExit();
+    DrawMeasurementLabels();
+    g_modelCreatorCore.UpdateTick();
+    if (g_ToastReporter)
+        g_ToastReporter->Draw();
+    DrawN();
+    DrawPlacementGizmo(ui);
+    ToggleDebugModeOnCtrlE(ui);
+    UpdateRunningScripts();
+    DrawHeatMap();
+
+    ui.End();
+    ui.EndFrame();
+}
+
+void UIEditor::Inputs()
+{
+    if (g_UIContext->IsKeyPressed(UIKey::GraveAccent, /*repeat=*/false))
+        consoleVisible = !consoleVisible;
+    PerformanceMonitor(*Var::showPerformanceMonitor);
+    GuizmoDebugInfo(*Var::gizmoDebugInfo);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "qModelCreatorReporters.h"
+#include "qReporters.h"
+
+#include <deque>
+#include <string>
+
+struct ImVec2;
+
+struct ToastMessage
+{
+    std::string text;
+    float elapsed = 0.0f;  ///< The UI clock's time when it came up; 0 while it waits.
+    float duration = 0.0f; ///< Seconds.
+    bool active = false;
+};
+
+/// Toasts wait here and are shown one at a time, each for its own duration.
+extern std::deque<ToastMessage> g_toastQueue;
+extern ToastMessage g_currentToast;
+
+/// How opaque a toast of that duration is, `age` seconds after it came up.
+float ToastOpacity(float age, float duration);
+
+/// Moves the queue along and draws the current toast near the top right. Both arguments are unscaled.
+void DrawToasts(const ImVec2& offset, const ImVec2& maxSize);
+
+/// Shows the notices of the renderer, the model tools and the scripts as toasts. Host thread only.
+class UIToastReporter final : public IToastReporter, public IModelCreatorToastReporter
+{
+public:
+    void Show(const std::string& text, float seconds) override;
+    void Draw() override;
+};
+
+extern UIToastReporter g_uiToastReporter;

@@ -1,0 +1,180 @@
+#include "graph/qScriptRunner.h"
+#include "qCamera.h"
+#include "qConsoleCommands.h"
+#include "qEditor.h"
+#include "qHeatMap.h"
+#include "qPrimitiveGizmo.h"
+#include "qSelectionManager.h"
+#include "qToasts.h"
+#include "qToolMode.h"
+#include "support/editor/EditorTest.h"
+#include "support/ui/TestMeshes.h"
+
+namespace
+{
+
+using testing::HasSubstr;
+using testing::IsSupersetOf;
+using testing::Not;
+using testing::ThrowsMessage;
+
+struct EditorFrameTest : EditorTest
+{
+    void Start()
+    {
+        driver.ui().Destroy(); // Start-up creates it anew.
+        editor.InitEditor();
+        driver.SetWholeFrame([this] { editor.DrawEventTick(); });
+    }
+
+    /// A graph script that appends `mark` to the Lua global `marks` each time it is run.
+    static void WriteScript(const std::string& name, const std::string& mark)
+    {
+        WriteTestFile("scripts/" + name, "function BuildGraph(ctx) marks = (marks or '') .. '" + mark + "' end");
+    }
+
+    static std::string Marks() { return g_luaState.Global("marks").ToText(); }
+
+    UIEditor editor;
+};
+
+TEST_F(EditorFrameTest, StartUpRunsItsScriptsInOrderAndConnectsTheTools)
+{
+    WriteScript("run_application.lua", "B");
+    WriteScript("autorun.lua", "A");
+    *Var::showUpdatePanel = true;
+    Start();
+
+    EXPECT_EQ(Marks(), "AB");
+    EXPECT_TRUE(ConsoleCommands::GetRegisteredCommands().contains("listvars"));
+    EXPECT_FALSE(*Var::showUpdatePanel);
+    EXPECT_THAT(output.TakeOut(), HasSubstr("[Updater] Application is up to date.\n"));
+
+    ModelObject& cube = AddCube();
+    driver.Frames(2);
+    driver.ClickAt({640, 360});
+    EXPECT_EQ(g_SelectionManager.selectedObject, &cube);
+
+    EnableBlockTool();
+    driver.Frame();
+    EXPECT_FALSE(g_deformationPoints.empty());
+}
+
+TEST_F(EditorFrameTest, AMissingOrMistypedVariableIsNamedAndTheEditorCanStillGo)
+{
+    Start();
+    GetVarRegistry().erase("isSaveModel");
+    EXPECT_THAT([&] { driver.Frame(); }, ThrowsMessage<std::runtime_error>("Variable not found: isSaveModel"));
+
+    driver.ui().Destroy();
+    GetVarRegistry()["local_version"].type = VarType::Int;
+    EXPECT_THAT([&] { editor.InitEditor(); }, ThrowsMessage<std::runtime_error>(HasSubstr("local_version")));
+}
+
+TEST_F(EditorFrameTest, TheScaleFollowsTheDisplayAndTheFontIsRebuiltOnlyThen)
+{
+    Start();
+    const struct
+    {
+        ImVec2 display, canvas;
+        float ui;
+    } cases[] = {
+        {{1920, 1080}, {1.5f, 1.5f}, 1.5f}, {{800, 600}, {0.75f, 600.0f / 720}, 0.75f}, {{4096, 2160}, {2, 2}, 2}};
+
+    driver.Frames(2);
+    const float baseFontSize = ui_Font->FontSize;
+    for (const auto& [display, canvas, ui] : cases)
+    {
+        driver.SetDisplaySize(display);
+        driver.Frames(2);
+        EXPECT_EQ(g_canvasScale, canvas);
+        EXPECT_EQ(g_lastCanvasScale, canvas);
+        EXPECT_EQ(g_uiScale, ui);
+        EXPECT_NEAR(ui_Font->FontSize, baseFontSize * ui, 1);
+    }
+
+    driver.ui().GetIO().FontGlobalScale = 1.25f; // A rebuild would reset it.
+    driver.Frame();
+    EXPECT_EQ(driver.ui().GetIO().FontGlobalScale, 1.25f);
+
+    driver.SetDisplaySize({4000, 2160});
+    driver.Frame();
+    EXPECT_EQ(driver.ui().GetStyle().WindowPadding, ImVec2(32, 24));
+}
+
+TEST_F(EditorFrameTest, ARequestIsServedOnceButTheExitQuestionIsAskedUntilItIsAnswered)
+{
+    WriteScript("exit_window.lua", "?");
+    Start();
+    *Var::buildPlate = true;
+    *Var::showConfirmExitPopup = true;
+    driver.Frames(3);
+
+    EXPECT_FALSE(*Var::buildPlate);
+    EXPECT_TRUE(driver.HasText(g_currentToast.text));
+    EXPECT_TRUE(g_toastQueue.empty());
+    EXPECT_EQ(Marks(), "???");
+
+    *Var::showConfirmExitPopup = false;
+    driver.Frame();
+    EXPECT_EQ(Marks(), "???");
+}
+
+TEST_F(EditorFrameTest, HeldKeysToggleOnce)
+{
+    *Var::debugMode = false;
+    Start();
+    for (const UIKey key : {UIKey::GraveAccent, UIKey::LeftCtrl, UIKey::E})
+        driver.KeyDown(key);
+    for (int frame = 0; frame < 60; ++frame)
+    {
+        driver.Frame();
+        ASSERT_TRUE(*Var::debugMode && editor.consoleVisible) << "frame " << frame;
+    }
+    EXPECT_THAT(output.TakeOut(), HasSubstr("EnableDebugMode: ON\n"));
+    EXPECT_EQ(g_primitiveGizmo.operation, PrimitiveGizmo::Scale);
+}
+
+TEST_F(EditorFrameTest, KeysChooseThePlacementGizmosOperation)
+{
+    Start();
+    for (const auto& [key, operation] : {std::pair{UIKey::R, PrimitiveGizmo::Rotate},
+                                         {UIKey::E, PrimitiveGizmo::Scale},
+                                         {UIKey::T, PrimitiveGizmo::Translate}})
+    {
+        driver.Tap(key);
+        EXPECT_EQ(g_primitiveGizmo.operation, operation);
+    }
+    EXPECT_THAT(output.TakeOut(), Not(HasSubstr("EnableDebugMode")));
+}
+
+TEST_F(EditorFrameTest, TheDebugWindowShowsTheCameraAndTheGizmo)
+{
+    Start();
+    camera.LookAt({0, 0, 10}, {0, 0, 0});
+    *Var::gizmoDebugInfo = true;
+    driver.Frames(2);
+    EXPECT_THAT(driver.Texts(),
+                IsSupersetOf({"Camera Position: (0.00, 0.00, 10.00)", "Distance to Gizmo: 10.00",
+                              "Offset Y Cube (Green): (0.00, 1.00, 0.00)", "Hovered Axis: None", "View Matrix:"}));
+}
+
+TEST_F(EditorFrameTest, RuntimeVariablesAreSetFromTheirFile)
+{
+    const auto load = [&](const char* text) {
+        WriteTestFile("scripts/vars.lua", text);
+        editor.LoadVariablesFromLuaFileToRuntime();
+        return output.TakeErr();
+    };
+    EXPECT_THAT(load("variables = {"), HasSubstr("[Lua] Failed to load vars.lua: "));
+    EXPECT_EQ(load(""), "[Lua] No 'variables' table found in scripts/vars.lua\n");
+    EXPECT_THAT(load("variables = 5"), HasSubstr("[Lua] Failed to apply vars: "));
+
+    *Var::wireframe = true;
+    EXPECT_EQ(load("variables = {{name = 'tutorial_step', value = '7'}, {value = '1'}, 3, {name = 'wireframe'}}"), "");
+    EXPECT_EQ(*Var::tutorialStep, 7);
+    EXPECT_FALSE(*Var::wireframe);
+    EXPECT_THROW(load("variables = {{name = 'tutorial_step', value = 8}}"), std::invalid_argument);
+}
+
+} // namespace

@@ -1,0 +1,76 @@
+#include "qProgressOverlay.h"
+#include "qToasts.h"
+#include "support/editor/EditorTest.h"
+
+#include <thread>
+
+namespace
+{
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using ReportersTest = EditorTest;
+
+TEST_F(ReportersTest, ProgressStaysCenteredUntilItEndsOrItsDeadlinePasses)
+{
+    IModelCreatorProgressReporter& reporter = g_uiProgressReporter;
+    driver.SetDraw([&] { reporter.Draw(); });
+    const auto shownSoonAfter = [&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(3));
+        driver.Frames(2);
+        return driver.HasText("Saving");
+    };
+
+    reporter.Begin(0.1f, "Saving", 0.0f);
+    EXPECT_TRUE(shownSoonAfter());
+    EXPECT_EQ(driver.RectOf("__ProgressOverlay__").min, ImVec2(440, 285));
+    EXPECT_EQ(driver.RectOf("__ProgressOverlay__").Size(), ImVec2(400, 150));
+    reporter.End();
+    EXPECT_FALSE(shownSoonAfter());
+
+    reporter.Begin(0.1f, "Saving", 0.002f);
+    EXPECT_FALSE(shownSoonAfter());
+    reporter.Begin(0.1f, "Saving", INFINITY);
+    EXPECT_TRUE(shownSoonAfter());
+
+    reporter.Begin(0.1f, "Saving", 0.002f);
+    reporter.Update(0.5f, "");
+    EXPECT_TRUE(shownSoonAfter()) << "an update keeps the label and lifts the deadline";
+    EXPECT_EQ(GetProgressBarWindow().progress, 0.5f);
+}
+
+TEST_F(ReportersTest, ToastsTakeTurnsEachForItsOwnDuration)
+{
+    driver.SetDraw([] { g_uiToastReporter.Draw(); });
+    driver.SetTimeStep(0.25f);
+    g_uiScale = 1.5f;
+    g_uiToastReporter.Show("100%s", 0.6f);
+    g_uiToastReporter.Show("never", NAN);
+    g_uiToastReporter.Show("second", 0.3f);
+
+    std::vector<std::string> shown;
+    for (int frame = 0; frame < 8; ++frame)
+    {
+        driver.Frame();
+        shown.push_back(driver.Texts().empty() ? "" : driver.Texts().front());
+    }
+    EXPECT_THAT(shown, ElementsAre("100%s", "100%s", "100%s", "", "", "second", "second", ""));
+    EXPECT_THAT(g_toastQueue, IsEmpty());
+
+    ImVec2 min, max;
+    ASSERT_TRUE(driver.ui().GetWindowScreenRect("##ToastBottomLeft", min, max));
+    EXPECT_EQ(min, ImVec2(334, 120));
+}
+
+TEST(ToastFade, FadesInThenHoldsThenFadesOut)
+{
+    const struct
+    {
+        float age, duration, opacity;
+    } cases[] = {{0, 2.5f, 0},    {0.15f, 2.5f, 0.5f}, {2, 2.5f, 1},      {2.25f, 2.5f, 0.5f},
+                 {2.5f, 2.5f, 0}, {0.24f, 0.5f, 0.8f}, {0.3f, 0.5f, 0.4f}};
+    for (const auto& [age, duration, opacity] : cases)
+        EXPECT_NEAR(ToastOpacity(age, duration), opacity, 1e-5) << age << " of " << duration;
+}
+
+} // namespace
