@@ -16,4 +16,5 @@ struct MeshData
     std::vector<Texture> textures;         ///< The importer leaves this empty.
     const M_Material* material = nullptr;  ///< Points into the material service; may be null.
     std::string name;                      ///< The name of the scene node that holds the mesh.
+    std::vector<unsigned int> faceSizes;   ///< Indices in each face; empty when every face is a triangle.
 };

@@ -58,6 +58,11 @@ MeshData ConvertMesh(const aiMesh& mesh)
     data.indices.reserve(std::size_t{3} * mesh.mNumFaces);
     for (const aiFace& face : std::span(mesh.mFaces, mesh.mNumFaces))
         data.indices.insert(data.indices.end(), face.mIndices, face.mIndices + face.mNumIndices);
+    if (data.indices.size() != std::size_t{3} * mesh.mNumFaces)
+    {
+        for (const aiFace& face : std::span(mesh.mFaces, mesh.mNumFaces))
+            data.faceSizes.push_back(face.mNumIndices);
+    }
     return data;
 }
 

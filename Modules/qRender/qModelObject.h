@@ -34,7 +34,7 @@ public:
 
     Component transform;
     Model model;
-    int materialIndex = -1; ///< Into `materialManager`; any other value gives the plain model colour.
+    int materialIndex = -1; ///< Into `materialManager`; any other value gives a plain grey.
     float opacity = 1.0f;   ///< The bar of the scene list; drawn clamped to 0..1.
     bool visible = true;
     bool hiddenFromList = false;

@@ -17,7 +17,8 @@ public:
     ~Render();
 
     /// Opens the window, places the camera and uploads the UI textures. Throws `std::runtime_error`, with one line
-    /// for the user, when there is no display or no OpenGL 3.3.
+    /// for the user, when there is no display or no OpenGL 3.3. Materials are read from `materialManager`, which
+    /// `materialService` feeds.
     void startUp(IMaterialService* materialService);
 
     /// Draws the scene for one frame.

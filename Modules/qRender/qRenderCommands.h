@@ -20,14 +20,14 @@ QRENDER_API bool ToggleVSync();
 /// Inverts "showDeformationMap".
 QRENDER_API void ToggleDeformationMap();
 
-/// Rebuilds the shader "mesh", "grid" or "background" before the next frame. The files `Shaders/<name>.vert` and
+/// Rebuilds the shader "mesh" or "background" before the next frame. The files `Shaders/<name>.vert` and
 /// `.frag` of the workspace, where they exist, replace the built-in text. One that does not compile is logged and
 /// leaves the old shader in use.
 QRENDER_API void r_ReloadShader(std::string shaderName);
 
 QRENDER_API void SetLightColor(Vec3 color);
 QRENDER_API void SetClearColor(Vec3 color, float alpha);
-/// The colour of objects that have no material.
+/// Tints every object; white leaves the colours of the materials as they are.
 QRENDER_API void SetModelColor(Vec3 color);
 
 QRENDER_API Vec3 getCameraPosition();

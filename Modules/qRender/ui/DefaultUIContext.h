@@ -51,7 +51,7 @@ public:
     void EndWindow() override { End(); }
     bool BeginChild(UIText id, const ImVec2& size, bool border, ImGuiWindowFlags flags) override
     {
-        return ImGui::BeginChild(id, size, border, flags);
+        return ImGui::BeginChild(NonEmpty(id), size, border, flags);
     }
     void EndChild() override;
     void SetNextWindowPos(const ImVec2& position, ImGuiCond condition, const ImVec2& pivot) override
@@ -87,7 +87,7 @@ public:
     bool BeginPopup(UIText id, ImGuiWindowFlags flags) override { return ImGui::BeginPopup(id, flags); }
     bool BeginPopupModal(UIText name, bool* open, ImGuiWindowFlags flags) override
     {
-        return ImGui::BeginPopupModal(name, open, flags);
+        return ImGui::BeginPopupModal(NonEmpty(name), open, flags);
     }
     bool BeginPopupContextItem(UIText id, ImGuiPopupFlags flags) override
     {
@@ -99,11 +99,11 @@ public:
     }
     void EndPopup() override { ImGui::EndPopup(); }
     void CloseCurrentPopup() override { ImGui::CloseCurrentPopup(); }
-    bool BeginMenu(UIText label, bool enabled) override { return ImGui::BeginMenu(label, enabled); }
+    bool BeginMenu(UIText label, bool enabled) override { return ImGui::BeginMenu(NonEmpty(label), enabled); }
     void EndMenu() override { ImGui::EndMenu(); }
     bool MenuItem(UIText label, UIText shortcut, bool selected, bool enabled) override
     {
-        return ImGui::MenuItem(label, shortcut, selected, enabled);
+        return ImGui::MenuItem(NonEmpty(label), shortcut, selected, enabled);
     }
     void BeginTooltip() override { ImGui::BeginTooltip(); }
     void EndTooltip() override { ImGui::EndTooltip(); }
@@ -170,11 +170,11 @@ public:
     void TextDisabled(UIText text) override { ImGui::TextDisabled("%s", text.c_str()); }
     void TextWrapped(UIText text) override { ImGui::TextWrapped("%s", text.c_str()); }
 
-    bool Button(UIText label, const ImVec2& size) override { return ImGui::Button(label, size); }
-    bool SmallButton(UIText label) override { return ImGui::SmallButton(label); }
+    bool Button(UIText label, const ImVec2& size) override { return ImGui::Button(NonEmpty(label), size); }
+    bool SmallButton(UIText label) override { return ImGui::SmallButton(NonEmpty(label)); }
     bool InvisibleButton(UIText id, const ImVec2& size, ImGuiButtonFlags flags) override;
-    bool Checkbox(UIText label, bool* value) override { return ImGui::Checkbox(label, value); }
-    bool RadioButton(UIText label, bool active) override { return ImGui::RadioButton(label, active); }
+    bool Checkbox(UIText label, bool* value) override { return ImGui::Checkbox(NonEmpty(label), value); }
+    bool RadioButton(UIText label, bool active) override { return ImGui::RadioButton(NonEmpty(label), active); }
     void ProgressBar(float fraction, const ImVec2& size, UIText overlay) override
     {
         ImGui::ProgressBar(fraction, size, overlay);
@@ -195,84 +195,87 @@ public:
     bool InputText(UIText label, char* buffer, size_t size, ImGuiInputTextFlags flags, ImGuiInputTextCallback callback,
                    void* userData) override
     {
-        return ImGui::InputText(label, buffer, size, flags, callback, userData);
+        return ImGui::InputText(NonEmpty(label), buffer, size, flags, callback, userData);
     }
     bool InputTextWithHint(UIText label, UIText hint, char* buffer, size_t size, ImGuiInputTextFlags flags,
                            ImGuiInputTextCallback callback, void* userData) override
     {
-        return ImGui::InputTextWithHint(label, hint, buffer, size, flags, callback, userData);
+        return ImGui::InputTextWithHint(NonEmpty(label), hint, buffer, size, flags, callback, userData);
     }
     bool InputTextMultiline(UIText label, char* buffer, size_t size, const ImVec2& boxSize,
                             ImGuiInputTextFlags flags) override
     {
-        return ImGui::InputTextMultiline(label, buffer, size, boxSize, flags);
+        return ImGui::InputTextMultiline(NonEmpty(label), buffer, size, boxSize, flags);
     }
     bool InputInt(UIText label, int* value, int step, int fastStep, ImGuiInputTextFlags flags) override
     {
-        return ImGui::InputInt(label, value, step, fastStep, flags);
+        return ImGui::InputInt(NonEmpty(label), value, step, fastStep, flags);
     }
     bool InputFloat(UIText label, float* value, float step, float fastStep, const char* format,
                     ImGuiInputTextFlags flags) override
     {
-        return ImGui::InputFloat(label, value, step, fastStep, format, flags);
+        return ImGui::InputFloat(NonEmpty(label), value, step, fastStep, format, flags);
     }
     bool InputFloat2(UIText label, float* values, const char* format, ImGuiInputTextFlags flags) override
     {
-        return ImGui::InputFloat2(label, values, format, flags);
+        return ImGui::InputFloat2(NonEmpty(label), values, format, flags);
     }
     bool InputFloat3(UIText label, float* values, const char* format, ImGuiInputTextFlags flags) override
     {
-        return ImGui::InputFloat3(label, values, format, flags);
+        return ImGui::InputFloat3(NonEmpty(label), values, format, flags);
     }
     bool DragInt(UIText label, int* value, float speed, int min, int max, const char* format,
                  ImGuiSliderFlags flags) override
     {
-        return ImGui::DragInt(label, value, speed, min, max, format, flags);
+        return ImGui::DragInt(NonEmpty(label), value, speed, min, max, format, flags);
     }
     bool DragFloat(UIText label, float* value, float speed, float min, float max, const char* format,
                    ImGuiSliderFlags flags) override
     {
-        return ImGui::DragFloat(label, value, speed, min, max, format, flags);
+        return ImGui::DragFloat(NonEmpty(label), value, speed, min, max, format, flags);
     }
     bool DragFloat2(UIText label, float* values, float speed, float min, float max, const char* format,
                     ImGuiSliderFlags flags) override
     {
-        return ImGui::DragFloat2(label, values, speed, min, max, format, flags);
+        return ImGui::DragFloat2(NonEmpty(label), values, speed, min, max, format, flags);
     }
     bool DragFloat3(UIText label, float* values, float speed, float min, float max, const char* format,
                     ImGuiSliderFlags flags) override
     {
-        return ImGui::DragFloat3(label, values, speed, min, max, format, flags);
+        return ImGui::DragFloat3(NonEmpty(label), values, speed, min, max, format, flags);
     }
     bool SliderInt(UIText label, int* value, int min, int max, const char* format, ImGuiSliderFlags flags) override;
     bool SliderFloat(UIText label, float* value, float min, float max, const char* format,
                      ImGuiSliderFlags flags) override;
     bool ColorEdit3(UIText label, float* color, ImGuiColorEditFlags flags) override
     {
-        return ImGui::ColorEdit3(label, color, flags);
+        return ImGui::ColorEdit3(NonEmpty(label), color, flags);
     }
     bool ColorEdit4(UIText label, float* color, ImGuiColorEditFlags flags) override
     {
-        return ImGui::ColorEdit4(label, color, flags);
+        return ImGui::ColorEdit4(NonEmpty(label), color, flags);
     }
 
     bool BeginCombo(UIText label, UIText preview, ImGuiComboFlags flags) override
     {
-        return ImGui::BeginCombo(label, preview, flags);
+        return ImGui::BeginCombo(NonEmpty(label), preview, flags);
     }
     void EndCombo() override { ImGui::EndCombo(); }
     bool Combo(UIText label, int* current, const char* const* items, int count, int heightInItems) override;
     bool ListBox(UIText label, int* current, const std::vector<std::string>& items, int heightInItems) override;
     bool Selectable(UIText label, bool selected, ImGuiSelectableFlags flags, const ImVec2& size) override
     {
-        return ImGui::Selectable(label, selected, flags, size);
+        return ImGui::Selectable(NonEmpty(label), selected, flags, size);
     }
     bool CollapsingHeader(UIText label, ImGuiTreeNodeFlags flags) override
     {
-        return ImGui::CollapsingHeader(label, flags);
+        return ImGui::CollapsingHeader(NonEmpty(label), flags);
     }
-    bool TreeNode(UIText label) override { return ImGui::TreeNode(label); }
-    bool TreeNodeEx(UIText label, ImGuiTreeNodeFlags flags) override { return ImGui::TreeNodeEx(label, flags); }
+    bool TreeNode(UIText label) override { return ImGui::TreeNode(NonEmpty(label)); }
+    bool TreeNodeEx(UIText label, ImGuiTreeNodeFlags flags) override
+    {
+        return ImGui::TreeNodeEx(NonEmpty(label), flags);
+    }
     void TreePop() override { ImGui::TreePop(); }
     void SetNextItemOpen(bool open, ImGuiCond condition) override { ImGui::SetNextItemOpen(open, condition); }
 
@@ -330,7 +333,10 @@ public:
     ImU32 ColorConvertFloat4ToU32(const ImVec4& color) override { return ImGui::ColorConvertFloat4ToU32(color); }
 
 private:
+    /// Users write labels, and Dear ImGui asserts on an empty one.
+    static const char* NonEmpty(const char* label) { return *label ? label : "##"; }
+
     ImGuiContext* m_context = nullptr;
     std::unique_ptr<UIWindowBackend> m_backend; ///< Null when headless.
-    float m_fontScale = 0.0f;
+    float m_fontPixels = 0.0f;
 };

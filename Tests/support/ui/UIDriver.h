@@ -74,8 +74,9 @@ public:
 private:
     void Send(const InputEvent& event);
     void SendKey(UIKey key, int action);
-    void PointAt(std::string_view label, int nth);
-    void ClickHere(int button, int clicks);
+    std::vector<RecordingUIContext::Item> FindAll(std::string_view label) const;
+    RecordingUIContext::Item Find(std::string_view label, int nth) const;
+    UIRect Reveal(std::string_view label, int nth);
     int Modifiers() const;
 
     RecordingUIContext m_ui;
@@ -83,5 +84,4 @@ private:
     std::function<void()> m_frame;
     std::set<UIKey> m_heldKeys;
     float m_timeStep = kTimeStep;
-    bool m_settled = false; ///< Whether what is drawn has had the frames it needs to find its size.
 };

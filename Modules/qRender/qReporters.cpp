@@ -1,0 +1,4 @@
+#include "qReporters.h"
+
+IProgressReporter* g_ProgressReporter = nullptr;
+IToastReporter* g_ToastReporter = nullptr;

@@ -1,0 +1,273 @@
+#include "ui/DefaultUIContext.h"
+
+#include "qCamera.h"
+#include "qWindow.h"
+#include "ui/qUIInput.h"
+#include "ui/qUIScopes.h"
+#include "ui/qUITheme.h"
+#include "ui/qUIWindowBackend.h"
+
+#include <imgui_internal.h>
+
+#include <algorithm>
+#include <climits>
+#include <exception>
+
+namespace
+{
+
+constexpr int kDefaultListBoxItems = 7;
+
+bool IsUnwinding()
+{
+    return std::uncaught_exceptions() > 0;
+}
+
+/// Dear ImGui opens one window of its own around every frame.
+bool IsAnyWindowOpen()
+{
+    return GImGui->CurrentWindowStack.Size > 1;
+}
+
+/// An exception skips the pops of whatever was pushed without a scope, and Dear ImGui would assert at the window's end.
+void EndCurrentWindow()
+{
+    if (!IsAnyWindowOpen())
+        return;
+    if (IsUnwinding())
+        ImGui::ErrorCheckEndWindowRecover(nullptr);
+
+    const ImGuiWindowFlags flags = GImGui->CurrentWindow->Flags;
+    if (flags & ImGuiWindowFlags_Popup)
+        ImGui::EndPopup();
+    else if (flags & ImGuiWindowFlags_ChildWindow)
+        ImGui::EndChild();
+    else
+        ImGui::End();
+}
+
+/// One row of a combo or list box. True when the user picks it.
+bool DrawChoice(IUIContext& ui, UIText text, int index, int* current)
+{
+    const ScopedID id(ui, index);
+    const bool isCurrent = index == *current;
+    const bool picked = ui.Selectable(text, isCurrent);
+    if (isCurrent)
+        ui.SetItemDefaultFocus();
+    if (picked)
+        *current = index;
+    return picked;
+}
+
+} // namespace
+
+DefaultUIContext::DefaultUIContext() = default;
+
+DefaultUIContext::~DefaultUIContext()
+{
+    DefaultUIContext::Destroy();
+}
+
+void DefaultUIContext::Create()
+{
+    if (m_context)
+        return;
+    IMGUI_CHECKVERSION();
+    m_context = ImGui::CreateContext();
+    ImGui::SetCurrentContext(m_context);
+
+    if (std::shared_ptr<Window> window = Window::Current())
+        m_backend = std::make_unique<UIWindowBackend>(std::move(window));
+    else
+        GetIO().IniFilename = nullptr;
+
+    InstallKeyMap(GetIO());
+    FeedUIDisplaySize();
+    ApplyTheme(GetStyle());
+    ReloadFontWithScale(1.0f);
+}
+
+void DefaultUIContext::Destroy()
+{
+    if (!m_context)
+        return;
+    m_backend.reset();
+    ImGui::DestroyContext(m_context);
+    m_context = nullptr;
+    m_fontPixels = 0.0f;
+    ui_Font = nullptr;
+}
+
+void DefaultUIContext::BeginFrame()
+{
+    if (m_context->WithinFrameScope) // an exception cut the last frame short
+    {
+        ImGui::ErrorCheckEndFrameRecover(nullptr);
+        ImGui::EndFrame();
+    }
+    FeedUIDisplaySize();
+    if (m_backend)
+        m_backend->NewFrame();
+    ImGui::NewFrame();
+}
+
+void DefaultUIContext::EndFrame()
+{
+    ImGui::Render();
+    DrawUI();
+}
+
+void DefaultUIContext::DrawUI()
+{
+    if (ImDrawData* data = ImGui::GetDrawData(); data && m_backend)
+        m_backend->Draw(*data);
+}
+
+void DefaultUIContext::gl_GetWindowSize(int* width, int* height)
+{
+    *width = SCR_WIDTH;
+    *height = SCR_HEIGHT;
+}
+
+void DefaultUIContext::gl_GetWindowScale(float* x, float* y)
+{
+    const ImVec2 scale = m_backend ? m_backend->ContentScale() : ImVec2(1.0f, 1.0f);
+    *x = scale.x;
+    *y = scale.y;
+}
+
+void DefaultUIContext::ReloadFontWithScale(float scale)
+{
+    const float pixels = FontPixelsAtScale(scale);
+    if (pixels == m_fontPixels || m_context->WithinFrameScope)
+        return;
+    m_fontPixels = pixels;
+    ui_Font = BuildFont(*GetIO().Fonts, pixels);
+    if (m_backend)
+        m_backend->InvalidateFontTexture();
+}
+
+ImFont* DefaultUIContext::GetFont(int index)
+{
+    const ImVector<ImFont*>& fonts = GetIO().Fonts->Fonts;
+    return index >= 0 && index < fonts.Size ? fonts[index] : nullptr;
+}
+
+bool DefaultUIContext::Begin(UIText name, bool* open, ImGuiWindowFlags flags)
+{
+    return ImGui::Begin(NonEmpty(name), open, flags);
+}
+
+void DefaultUIContext::End()
+{
+    EndCurrentWindow();
+}
+
+bool DefaultUIContext::BeginWindow(UIText name, ImGuiWindowFlags flags)
+{
+    const bool open = Begin(name, nullptr, flags);
+    if (!open)
+        End();
+    return open;
+}
+
+void DefaultUIContext::EndChild()
+{
+    EndCurrentWindow();
+}
+
+bool DefaultUIContext::GetWindowScreenRect(UIText name, ImVec2& min, ImVec2& max)
+{
+    const ImGuiWindow* window = ImGui::FindWindowByName(name);
+    if (!window)
+        return false;
+    min = window->Pos;
+    max = window->Pos + window->Size;
+    return true;
+}
+
+void DefaultUIContext::SeparatorText(UIText text)
+{
+    const float right = GetCursorScreenPos().x + GetContentRegionAvail().x;
+    ImGui::TextUnformatted(text);
+    const ImVec2 from(GetItemRectMax().x + GetStyle().ItemSpacing.x, GetItemRectMin().y + GetItemRectSize().y * 0.5f);
+    if (from.x < right)
+        GetWindowDrawList()->AddLine(from, {right, from.y}, ImGui::GetColorU32(ImGuiCol_Separator));
+}
+
+void DefaultUIContext::PopID()
+{
+    // While unwinding, the current window may not be the one that the id was pushed in.
+    if (!IsUnwinding() || m_context->CurrentWindow->IDStack.Size > 1)
+        ImGui::PopID();
+}
+
+bool DefaultUIContext::InvisibleButton(UIText id, const ImVec2& size, ImGuiButtonFlags flags)
+{
+    return ImGui::InvisibleButton(NonEmpty(id), {size.x == 0.0f ? 1.0f : size.x, size.y == 0.0f ? 1.0f : size.y},
+                                  flags);
+}
+
+bool DefaultUIContext::ImageButton(UIText id, ImTextureID texture, const ImVec2& size, const ImVec2& uv0,
+                                   const ImVec2& uv1, const ImVec4& background, const ImVec4& tint)
+{
+    const ScopedID scope(*this, id);
+    return ImGui::ImageButton(texture, size, uv0, uv1, -1, background, tint);
+}
+
+bool DefaultUIContext::SliderInt(UIText label, int* value, int min, int max, const char* format, ImGuiSliderFlags flags)
+{
+    const auto narrow = [](int bound) { return std::clamp(bound, INT_MIN / 2 + 1, INT_MAX / 2); };
+    return ImGui::SliderInt(NonEmpty(label), value, narrow(min), narrow(max), format, flags);
+}
+
+bool DefaultUIContext::SliderFloat(UIText label, float* value, float min, float max, const char* format,
+                                   ImGuiSliderFlags flags)
+{
+    const auto narrow = [](float bound) {
+        return std::isnan(bound) ? 0.0f : std::clamp(bound, -FLT_MAX / 2, FLT_MAX / 2);
+    };
+    return ImGui::SliderFloat(NonEmpty(label), value, narrow(min), narrow(max), format, flags);
+}
+
+bool DefaultUIContext::Combo(UIText label, int* current, const char* const* items, int count, int heightInItems)
+{
+    if (heightInItems > 0)
+    {
+        const float rows = GetTextLineHeightWithSpacing() * static_cast<float>(heightInItems);
+        SetNextWindowSizeConstraints({0.0f, 0.0f}, {FLT_MAX, rows + 2.0f * GetStyle().WindowPadding.y});
+    }
+    bool picked = false;
+    if (const ScopedCombo combo{*this, label, *current >= 0 && *current < count ? items[*current] : ""})
+    {
+        for (int i = 0; i < count; ++i)
+            picked |= DrawChoice(*this, items[i], i, current);
+    }
+    return picked;
+}
+
+bool DefaultUIContext::ListBox(UIText label, int* current, const std::vector<std::string>& items, int heightInItems)
+{
+    const int count = static_cast<int>(items.size());
+    // The extra quarter of a row shows that there is more to scroll to.
+    const float rows =
+        static_cast<float>(heightInItems < 0 ? std::min(count, kDefaultListBoxItems) : heightInItems) + 0.25f;
+    if (!ImGui::BeginListBox(NonEmpty(label),
+                             {0.0f, GetTextLineHeightWithSpacing() * rows + 2.0f * GetStyle().FramePadding.y}))
+        return false;
+    bool picked = false;
+    for (int i = 0; i < count; ++i)
+        picked |= DrawChoice(*this, items[i], i, current);
+    ImGui::EndListBox();
+    return picked;
+}
+
+bool DefaultUIContext::IsKeyDown(UIKey key)
+{
+    return ImGui::IsKeyDown(UIKeyIndex(key));
+}
+
+bool DefaultUIContext::IsKeyPressed(UIKey key, bool repeat)
+{
+    return ImGui::IsKeyPressed(UIKeyIndex(key), repeat);
+}
