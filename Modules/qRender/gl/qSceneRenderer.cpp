@@ -97,6 +97,10 @@ void SceneRenderer::Draw(const glm::ivec2& framebufferSize)
     CollectDebugShapes(surfaces);
     if (!surfaces.empty())
         DrawSurfaces(surfaces);
+
+    // The UI restores whatever it finds bound, so leave nothing that may be deleted.
+    glUseProgram(0);
+    glBindVertexArray(0);
     m_meshes.DropUnused();
 }
 

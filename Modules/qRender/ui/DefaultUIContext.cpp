@@ -143,8 +143,6 @@ void DefaultUIContext::ReloadFontWithScale(float scale)
         return;
     m_fontPixels = pixels;
     ui_Font = BuildFont(*GetIO().Fonts, pixels);
-    if (m_backend)
-        m_backend->InvalidateFontTexture();
 }
 
 ImFont* DefaultUIContext::GetFont(int index)

@@ -66,9 +66,12 @@ void UIWindowBackend::NewFrame()
     io.DisplayFramebufferScale = {static_cast<float>(width) / io.DisplaySize.x,
                                   static_cast<float>(height) / io.DisplaySize.y};
 
-    if (std::exchange(m_fontTextureStale, false))
-        ImGui_ImplOpenGL3_DestroyDeviceObjects();
     ImGui_ImplOpenGL3_NewFrame();
+    if (!io.Fonts->TexID) // the atlas was rebuilt
+    {
+        ImGui_ImplOpenGL3_DestroyFontsTexture();
+        ImGui_ImplOpenGL3_CreateFontsTexture();
+    }
 }
 
 void UIWindowBackend::Draw(ImDrawData& data)

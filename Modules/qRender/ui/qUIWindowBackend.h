@@ -21,8 +21,6 @@ public:
 
     void NewFrame();
     void Draw(ImDrawData& data);
-    /// The next frame uploads the font atlas again.
-    void InvalidateFontTexture() { m_fontTextureStale = true; }
     ImVec2 ContentScale() const;
 
 private:
@@ -32,5 +30,4 @@ private:
     std::array<GLFWcursor*, ImGuiMouseCursor_COUNT> m_cursors{}; ///< Each made on first use.
     ImGuiMouseCursor m_cursorShape = ImGuiMouseCursor_Arrow;
     double m_lastFrameTime;
-    bool m_fontTextureStale = false;
 };

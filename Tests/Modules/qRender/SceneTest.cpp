@@ -1,0 +1,110 @@
+#include "IModelService.h"
+#include "Modules/qGeometry/VectorMatchers.h"
+#include "qCamera.h"
+#include "qFinite.h"
+#include "qModelLoader.h"
+#include "qReporters.h"
+#include "support/CapturedOutput.h"
+#include "support/TempDir.h"
+#include "support/ui/TestMeshes.h"
+
+namespace
+{
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+TEST(Scene, ARemovedObjectComesBackInItsPlaceAndItsIdIsNeverReused)
+{
+    Scene scene;
+    const ObjectId first = scene.Add("first", MakeCubeMesh()).getID();
+    scene.Add("second", MakeCubeMesh());
+
+    const std::shared_ptr<ModelObject> removed = scene.Remove(first);
+    scene.Add("third", MakeCubeMesh());
+    EXPECT_EQ(scene.Find(first), nullptr);
+
+    scene.Insert(removed, 0);
+    scene.Insert(removed, 1);
+    EXPECT_EQ(scene.IndexOf(first), 0);
+    EXPECT_EQ(scene.GetObjects().size(), 3u);
+}
+
+TEST(Scene, BrokenTrianglesAndNumbersThatAreNotFiniteAreLeftOut)
+{
+    ModelObject object("broken", StaticMesh(std::vector<qgeom::nsVertex>(3), {0, 1, 3, 2, 1, 0, 1}));
+    EXPECT_THAT(object.model.getMesh()->getIndices(), ElementsAre(2, 1, 0));
+
+    object.set_Position({NAN, 0, 0});
+    object.setRotation({0, INFINITY, 0});
+    object.setQuatRotation({NAN, 0, 0, 0});
+    object.setScale({1, 1, NAN});
+    EXPECT_EQ(object.getModelMatrix(), glm::mat4(1.0f));
+}
+
+TEST(Camera, NoPositionSpoilsItsMatrices)
+{
+    for (const glm::vec3 position : {glm::vec3(0), {0, 5, 0}, {3e38f, -3e38f, 1}, {NAN, 0, 0}})
+    {
+        Camera view;
+        view.SetPosition(position);
+        const glm::mat4 matrix = view.GetProjectionMatrix() * view.GetViewMatrix();
+        EXPECT_TRUE(AllFinite(matrix[0], matrix[1], matrix[2], matrix[3])) << position.x << ", " << position.y;
+    }
+}
+
+class ModelLoading : public testing::Test, IToastReporter
+{
+protected:
+    ModelLoading() { g_ToastReporter = this; }
+
+    ~ModelLoading() override
+    {
+        g_ToastReporter = nullptr;
+        g_scene.Clear();
+        DestroyModelService(service);
+    }
+
+    void Show(const std::string& text, float) override { toasts.push_back(text); }
+    void Draw() override {}
+
+    TempWorkingDir folder;
+    CapturedOutput output;
+    IModelService* service = CreateModelService(nullptr);
+    std::vector<std::string> toasts;
+};
+
+TEST_F(ModelLoading, AFileBecomesOneFramedObjectOfItsTrianglesAlone)
+{
+    WriteTestFile("mixed.obj", "v 500 0 0\nv 510 0 0\nv 500 10 0\nv 500 0 30\nv 520 0 30\nv 500 20 30\n"
+                               "o a\nl 1 2\nf 1 2 3\no b\nf 4 5 6\n");
+    const ModelObject* object = ModelLoader::LoadFromFile("mixed.obj");
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->getName(), "mixed");
+
+    std::vector<float> heights;
+    const StaticMesh& mesh = *object->model.getMesh();
+    for (const unsigned int index : mesh.getIndices())
+    {
+        const glm::vec3 corner = mesh.getVertices()[index].position;
+        heights.push_back(corner.y);
+        const glm::vec4 clip = camera.GetProjectionMatrix() * camera.GetViewMatrix() * glm::vec4(corner, 1);
+        EXPECT_LT(std::max({std::abs(clip.x), std::abs(clip.y), std::abs(clip.z)}), clip.w);
+    }
+    EXPECT_THAT(heights, ElementsAre(0, 0, 10, 0, 0, 20));
+}
+
+TEST_F(ModelLoading, AFileWithoutTrianglesGivesAToastAndALogLine)
+{
+    WriteTestFile(
+        "lines.obj",
+        "# Three lines have as many indices as two triangles.\nv 0 0 0\nv 1 0 0\nv 0 1 0\nl 1 2\nl 2 3\nl 3 1\n");
+    EXPECT_EQ(ModelLoader::LoadFromFile("lines.obj"), nullptr);
+    EXPECT_EQ(ModelLoader::LoadFromFile("missing.stl"), nullptr);
+
+    EXPECT_TRUE(g_scene.IsEmpty());
+    EXPECT_THAT(toasts, ElementsAre(HasSubstr("lines.obj"), HasSubstr("missing.stl")));
+    EXPECT_THAT(output.TakeOut() + output.TakeErr(), HasSubstr("Failed to load model: lines.obj"));
+}
+
+} // namespace

@@ -1,0 +1,155 @@
+#include "support/ui/UIDriver.h"
+#include "ui/qUIScopes.h"
+
+#include <GLFW/glfw3.h>
+#include <gmock/gmock.h>
+
+#include <climits>
+#include <stdexcept>
+
+namespace
+{
+
+class UIContext : public testing::Test
+{
+protected:
+    UIDriver driver;
+    IUIContext& ui = driver.ui();
+};
+
+TEST(UIKeys, EveryKeyHasItsNumberAndOneGlfwCode)
+{
+    const std::pair<int, int> numbers[] = {{GLFW_KEY_TAB, 512},          {GLFW_KEY_END, 520},  {GLFW_KEY_ESCAPE, 526},
+                                           {GLFW_KEY_RIGHT_ALT, 533},    {GLFW_KEY_A, 546},    {GLFW_KEY_Z, 571},
+                                           {GLFW_KEY_GRAVE_ACCENT, 594}, {GLFW_KEY_UNKNOWN, 0}};
+    for (const auto& [code, number] : numbers)
+        EXPECT_EQ(static_cast<int>(UIKeyFromGlfw(code)), number);
+
+    std::multiset<UIKey> mapped;
+    for (int code = 0; code <= GLFW_KEY_LAST; ++code)
+        mapped.insert(UIKeyFromGlfw(code));
+    for (int key = static_cast<int>(UIKey::Tab); key <= static_cast<int>(UIKey::KeypadEqual); ++key)
+        EXPECT_EQ(mapped.count(static_cast<UIKey>(key)), 1u) << key;
+}
+
+TEST_F(UIContext, KeysTappedBetweenTwoFramesKeepTheirModifiers)
+{
+    std::vector<bool> withCtrl;
+    driver.SetDraw([&] {
+        if (ui.IsKeyPressed(UIKey::E) && ui.IsKeyDown(UIKey::E))
+            withCtrl.push_back(ui.GetIO().KeyCtrl);
+    });
+    const std::pair<int, int> strokes[] = {{GLFW_KEY_E, kActionPress},
+                                           {GLFW_KEY_E, kActionRelease},
+                                           {GLFW_KEY_LEFT_CONTROL, kActionPress},
+                                           {GLFW_KEY_E, kActionPress},
+                                           {GLFW_KEY_LEFT_CONTROL, kActionRelease},
+                                           {GLFW_KEY_E, kActionRelease}};
+    for (const auto& [key, action] : strokes)
+        g_inputQueue.Push(KeyEvent{key, 0, action, 0});
+    driver.Frames(8);
+
+    EXPECT_THAT(withCtrl, testing::ElementsAre(false, true));
+}
+
+TEST_F(UIContext, EditorsChangeTheValuesTheyAreGiven)
+{
+    std::string name = "old";
+    std::string tooLong = "longer than its capacity";
+    float speed = 1.0f;
+    int shape = -1;
+    int row = 0;
+    ImU32 color = 0x80402010;
+    driver.SetDrawInWindow([&] {
+        ui.InputText("Name", name, 64, ImGuiInputTextFlags_EnterReturnsTrue);
+        ui.InputText("Long", tooLong, 4, ImGuiInputTextFlags_EnterReturnsTrue);
+        ui.DragFloat("Speed", &speed);
+        ui.Combo("Shape", &shape, {"Cube", "Cone"});
+        ui.ColorEdit4("Color", color);
+        ui.Dummy({1, 2000});
+        ui.ListBox("Rows", &row, {"First", "Second"});
+    });
+
+    driver.Fill("Name", "Привет");
+    driver.Click("Long");
+    driver.Tap(UIKey::Enter);
+    driver.Fill("Speed", "2.5");
+    driver.Click("Shape");
+    driver.Click("Cone");
+    driver.Fill("Color", "255");
+    driver.Click("Rows");
+    driver.Click("Second");
+
+    EXPECT_EQ(name, "Привет");
+    EXPECT_EQ(tooLong, "longer than its capacity");
+    EXPECT_EQ(speed, 2.5f);
+    EXPECT_EQ(shape, 1);
+    EXPECT_EQ(color, 0x804020FF);
+    EXPECT_EQ(row, 1);
+}
+
+TEST_F(UIContext, TextsAreNeverFormats)
+{
+    const char* text = "100%s %n %%";
+    driver.SetDrawInWindow([&] {
+        ui.Text(text);
+        EXPECT_EQ(ui.GetItemRectSize().x, ui.CalcTextSize(text).x);
+        ui.TextWrapped(text);
+        EXPECT_EQ(ui.GetItemRectSize().x, ui.CalcTextSize(text).x);
+        ui.SetTooltip(text);
+    });
+    driver.Frames(2);
+}
+
+TEST_F(UIContext, WhatDearImGuiWouldAssertOnIsAbsorbed)
+{
+    int value = 0;
+    driver.SetDraw([&] {
+        if (ui.BeginWindow(""))
+        {
+            ui.Button("");
+            ui.InvisibleButton("flat", {0, 0});
+            ui.SliderInt("wide", &value, INT_MIN, INT_MAX);
+            ui.EndWindow();
+        }
+        ui.End();
+    });
+    driver.Frames(2);
+    EXPECT_TRUE(driver.Has("wide"));
+}
+
+TEST_F(UIContext, AnExceptionInAFrameSpoilsNeitherTheNextFrameNorShutdown)
+{
+    bool fail = true;
+    driver.SetDraw([&] {
+        const ScopedWindow window(ui, "Window");
+        const ScopedID id(ui, "id");
+        ui.BeginGroup();
+        ui.BeginChild("child");
+        ui.PushAlpha(0.5f);
+        if (fail)
+            throw std::runtime_error("failed");
+        EXPECT_EQ(ui.GetStyle().Alpha, 0.5f);
+        ui.PopAlpha();
+        ui.EndChild();
+        ui.EndGroup();
+    });
+    EXPECT_THROW(driver.Frame(), std::runtime_error);
+    fail = false;
+    driver.Frame();
+    fail = true;
+    EXPECT_THROW(driver.Frame(), std::runtime_error);
+}
+
+TEST_F(UIContext, TheFontFollowsTheScaleAndHasCyrillic)
+{
+    const float normalSize = ui_Font->FontSize;
+    ui.ReloadFontWithScale(2.0f);
+    driver.Frame();
+
+    EXPECT_EQ(ui_Font, ui.GetFont(0));
+    EXPECT_EQ(ui_Font->FontSize, 2.0f * normalSize);
+    EXPECT_NE(ui_Font->FindGlyphNoFallback(u'Ж'), nullptr);
+}
+
+} // namespace
