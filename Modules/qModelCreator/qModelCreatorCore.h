@@ -7,7 +7,6 @@ public:
     /// Begins with nothing selected.
     void Start();
 
-    /// Acts on a finished click, runs the current tool, and draws the transform gizmo and the progress overlay.
-    /// Call it once in each UI frame.
+    /// Runs the current tool and draws the transform gizmo and the progress overlay. Call it once in each UI frame.
     void UpdateTick();
 };

@@ -27,8 +27,11 @@ public:
     /// Empties the group and leaves the selected object as it is.
     static void ClearMultiSelection();
 
-    /// Forgets objects that have left the scene and brings `selectedIndex` up to date.
+    /// Forgets objects that have left the scene, and brings `selectedIndex` and the objects' highlights up to date.
     void Refresh();
+
+    /// `selectedObject`, or null when that has left the scene since the last `Refresh`.
+    ModelObject* Current() const;
 
     /// The selected object and every member of the group, in scene order.
     std::vector<ModelObject*> SelectedObjects() const;

@@ -40,7 +40,7 @@ QMODELCREATOR_API extern ToolMode current_tool_Mode;
 /// Null until `RegisterTools` has run.
 QMODELCREATOR_API extern Tool* activeTool;
 
-/// Leaves the current tool and enters `mode`. Entering the current mode again changes nothing.
+/// Leaves the current tool and enters `mode`. Entering the current mode again keeps its state.
 QMODELCREATOR_API void ActivateTool(ToolMode mode);
 
 /// Connects the tools to the mouse, through `activeTool`.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <glm/vec3.hpp>
+#include "qGizmoGeometry.h"
 
 /// Where the move-and-turn gizmo of the selection is, and which of its parts show and can be picked.
 struct GizmoVisibilityState
@@ -18,5 +18,19 @@ QMODELCREATOR_API extern float globalGuizmoScale;
 QMODELCREATOR_API extern bool isGizmoActive; ///< A handle or a ring is being dragged.
 QMODELCREATOR_API extern bool isTranslating; ///< It is a handle.
 
-/// Moves the gizmo to the selected object, decides which parts show, and draws them.
-void UpdateTransformGizmo();
+/// A handle or a ring of the gizmo, or neither.
+struct GizmoPart
+{
+    int axis = kNoGizmoAxis;
+    bool isHandle = false;
+
+    explicit operator bool() const { return axis != kNoGizmoAxis; }
+    bool operator==(const GizmoPart&) const = default;
+};
+
+/// The showing part that `ray` meets. A handle goes before a ring.
+QMODELCREATOR_API GizmoPart PickTransformGizmo(const Ray& ray);
+
+/// Moves the gizmo to the selected object and draws it, if both `allowed` and "draw_guizmo" hold. A gizmo that is not
+/// drawn cannot be picked either.
+void UpdateTransformGizmo(bool allowed);

@@ -59,7 +59,7 @@ variables = {
     { name = "tool_normals_line_maxLines", type = "float", value = 3000.0 },
 
     -- The cross-section tool
-    { name = "g_Cross_disk_radius", type = "float", value = 25.0 },
+    { name = "g_Cross_disk_radius", type = "float", value = 0.0 }, -- 0 fits the disk to the model
     { name = "g_Cross_searchThickness", type = "float", value = 0.01 },
     { name = "g_Cross_scale_2D", type = "float", value = 0.85 },
 

@@ -2,18 +2,12 @@
 
 #include "qModelGeometryAccess.h"
 #include "qRay.h"
+#include "tools/qMeshSlicing.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include <vector>
-
-/// A piece of the section, in the world.
-struct SectionSegment
-{
-    glm::vec3 a{0.0f};
-    glm::vec3 b{0.0f};
-};
 
 /// The section plane, the cut that it makes, and the 2D view of that cut.
 struct CrossSection2DState
@@ -60,3 +54,8 @@ QMODELCREATOR_API extern CrossSection2DState g_Cross;
 /// Fills the segments and contours of `g_Cross` with where its plane meets the object of `geometry`. An object that
 /// is no longer in the scene gives an empty section.
 QMODELCREATOR_API void rebuildSection(const ModelGeometryAccess& geometry);
+
+/// Moves the plane into the middle of a newly selected object, and empties the section when nothing is selected.
+void UpdateCrossSectionTool();
+/// Lets go of the gizmo and of the camera. The plane and the view stay for the next time.
+void LeaveCrossSectionTool();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "qRay.h"
+#include "qPicking.h"
 #include "qVertex.h"
 
 #include <glm/gtc/quaternion.hpp>
@@ -49,3 +49,9 @@ QMODELCREATOR_API TextPlane GetTextPlane(const TextEngravingState& state);
 
 /// Rebuilds the preview mesh from `g_TextEngravingState`: a letter T that shows the text's place and direction.
 QMODELCREATOR_API void UpdateTextPreview();
+
+/// Puts the anchor on the surface, with no offset and no turn.
+void PlaceTextAnchor(const SurfaceHit& hit);
+/// Removes the anchor when its object has left the scene.
+void UpdateTextTool();
+void ResetTextTool();

@@ -14,3 +14,7 @@ using DeformationOverlayCallback = void (*)(const DebugDeformationPoint* points,
 
 /// Names who shows the heat map of `ToolMode::Block`. Null for nobody.
 QMODELCREATOR_API void RegisterSetDeformationOverlayCallback(DeformationOverlayCallback callback);
+
+/// Publishes the heat map of the selected object, when that is another one or has moved.
+void UpdateUndercutMap();
+void ResetUndercutMap();

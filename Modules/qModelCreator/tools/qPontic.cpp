@@ -1,0 +1,3 @@
+#include "tools/qPontic.h"
+
+PonticInstance currentPontic;
