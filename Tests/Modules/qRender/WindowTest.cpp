@@ -40,6 +40,7 @@ TEST_F(NoWindow, StartUpWithoutADisplayThrowsOneClearLine)
     EXPECT_EQ(output.TakeErr(), "");
 }
 
+/// Like the engine, it never calls `glfwTerminate`: that unloads the driver, whose globals then look like leaks.
 class OpenWindow : public NoWindow
 {
 protected:
@@ -47,12 +48,6 @@ protected:
     {
         ASSERT_TRUE(glfwInit()) << "These tests need a display; test.sh starts one";
         render->startUp(nullptr);
-    }
-
-    void TearDown() override
-    {
-        render.reset();
-        glfwTerminate();
     }
 
     static glm::vec3 PixelAt(int x, int y)
