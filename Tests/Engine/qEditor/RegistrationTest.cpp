@@ -1,6 +1,7 @@
 #include "qCamera.h"
 #include "qEditor.h"
 #include "qSelectionManager.h"
+#include "qTransformGizmo.h"
 #include "qUIElements.h"
 #include "qVectorMath.h"
 #include "registry/qFunctionRegistry.h"
@@ -122,6 +123,7 @@ struct EveryRegisteredName : EditorTest, testing::WithParamInterface<bool>
         driver.Frame();
 
         EXPECT_TRUE(IsFinite(camera.GetPosition()));
+        EXPECT_FALSE(glm::any(glm::isnan(g_GizmoVisibility.center)));
         for (const auto& object : g_scene.GetObjects())
         {
             for (int column = 0; column < 4; ++column)
