@@ -1,0 +1,45 @@
+#include "GraphChain.h"
+#include "RatioTargets.h"
+#include "graph/qNodeEditor.h"
+#include "support/editor/EditorTest.h"
+
+#include <benchmark/benchmark.h>
+
+namespace
+{
+
+/// Frames of the node editor over a linked chain, laid out in rows of ten with `spacing` between the nodes' corners.
+void DrawFrames(benchmark::State& state, ImVec2 spacing)
+{
+    EditorEnvironment editor;
+    NodeGraphExecutor graph;
+    BuildChain(graph, state.range(0));
+    for (Node& node : graph.nodes)
+        node.position = spacing * ImVec2(static_cast<float>(node.id % 10), static_cast<float>(node.id / 10));
+
+    // As with the real renderer, a draw list may hold more than 65,536 vertices.
+    editor.driver.ui().GetIO().BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
+    editor.driver.SetDraw([&] { DrawNodeEditor(graph, true); });
+    editor.driver.MoveMouse({400, 400});
+    editor.driver.Frames(3);
+    for (auto _ : state)
+        editor.driver.Frame();
+}
+
+void FrameSpreadOut(benchmark::State& state)
+{
+    DrawFrames(state, {260, 170});
+}
+BENCHMARK(FrameSpreadOut)->Arg(100)->Arg(1000);
+
+/// The worst case: nothing is out of view, so nothing can be left undrawn.
+void FrameAllInView(benchmark::State& state)
+{
+    DrawFrames(state, {70, 3});
+}
+BENCHMARK(FrameAllInView)->Arg(100)->Arg(1000);
+
+const RatioTarget kSpreadOutIsLinear("FrameSpreadOut/1000", "FrameSpreadOut/100", 12.0);
+const RatioTarget kAllInViewIsLinear("FrameAllInView/1000", "FrameAllInView/100", 12.0);
+
+} // namespace

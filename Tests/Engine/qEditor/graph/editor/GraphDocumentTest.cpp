@@ -1,0 +1,104 @@
+#include "../ScriptTest.h"
+#include "graph/editor/qGraphDocument.h"
+#include "graph/qNodeEditor.h"
+#include "qFileAccess.h"
+#include "qLogger.h"
+
+namespace
+{
+
+class GraphDocument : public ScriptTest
+{
+protected:
+    static constexpr char kTwoLinkedNodes[] =
+        "ctx:CreateLink(ctx:CreateEntryNode(at), 'exec', ctx:CreateMoveToNode(at), 'exec')";
+
+    static std::vector<std::string> Files()
+    {
+        std::vector<std::string> names;
+        for (const std::filesystem::path& file : ListFilesRecursively("../scripts"))
+            names.push_back(file.lexically_relative("../scripts"));
+        return names;
+    }
+};
+
+TEST_F(GraphDocument, SavingTurnsAScriptIntoAGraphFileAndItsExport)
+{
+    EXPECT_TRUE(SaveOpenedGraph(g_editorGraph));
+    EXPECT_THAT(Files(), IsEmpty());
+
+    OpenGraphFile(WriteScript("моя дверь.lua", kTwoLinkedNodes));
+    EXPECT_STREQ(g_editorGraph.scriptNameBuffer, "моя дверь.lua");
+    EXPECT_TRUE(SaveOpenedGraph(g_editorGraph));
+    const std::string saved = ReadTestFile("../scripts/моя дверь.graph.lua");
+
+    OpenGraphFile("../scripts/моя дверь.graph.lua");
+    EXPECT_EQ(g_editorGraph.nodes.size(), 2u);
+    EXPECT_TRUE(SaveOpenedGraph(g_editorGraph));
+
+    EXPECT_THAT(Files(), ElementsAre("script/моя дверь.lua", "моя дверь.graph.lua"));
+    EXPECT_EQ(ReadTestFile("../scripts/моя дверь.graph.lua"), saved);
+}
+
+TEST_F(GraphDocument, OpeningLeavesNothingOfThePreviousGraph)
+{
+    OpenGraphFile(WriteScript("a.lua", kTwoLinkedNodes));
+    g_editorGraph.selectedNodeId = 1;
+
+    OpenGraphFile(WriteScript("b.lua", "ctx:CreateVariableNode('v', 'int', '', at)"));
+
+    ASSERT_EQ(g_editorGraph.nodes.size(), 1u);
+    EXPECT_EQ(g_editorGraph.nodes[0].id, 1);
+    EXPECT_TRUE(g_editorGraph.links.empty());
+    EXPECT_EQ(g_editorGraph.selectedNodeId, kNoNode);
+    EXPECT_THAT(Files(), ElementsAre("a.lua", "b.lua", "b_vars.lua"));
+}
+
+TEST_F(GraphDocument, AFailedSaveKeepsTheOpenedScript)
+{
+    for (const std::string obstacle : {"a.graph.lua", "script/a.lua"})
+    {
+        OpenGraphFile(WriteScript("a.lua", kTwoLinkedNodes));
+        std::filesystem::create_directories("../scripts/" + obstacle);
+
+        EXPECT_FALSE(SaveOpenedGraph(g_editorGraph));
+
+        EXPECT_THAT(output.TakeErr(), HasSubstr(obstacle));
+        EXPECT_THAT(Files(), testing::Contains("a.lua"));
+        std::filesystem::remove("../scripts/" + obstacle);
+    }
+}
+
+TEST_F(GraphDocument, WhatWasNeverReadIsBackedUpOnceAndNeverOverAnEarlierBackup)
+{
+    const std::string unread[] = {"syntax error", "-- no function",
+                                  "function BuildGraph(ctx) ctx:CreateTimerNode() end"};
+    for (const std::string& code : unread)
+    {
+        WriteTestFile("../scripts/a.lua", code);
+        OpenGraphFile("../scripts/a.lua");
+        EXPECT_TRUE(SaveOpenedGraph(g_editorGraph));
+        EXPECT_TRUE(SaveOpenedGraph(g_editorGraph));
+    }
+
+    EXPECT_THAT(LOG.GetLogs().back().message, HasSubstr("CreateTimerNode"));
+    EXPECT_THAT(Files(), testing::UnorderedElementsAre("a.lua.bak", "a.lua.2.bak", "a.lua.3.bak", "a.graph.lua",
+                                                       "a.graph.lua.bak", "a.graph.lua.2.bak", "script/a.lua",
+                                                       "script/a.lua.bak", "script/a.lua.2.bak"));
+    EXPECT_EQ(ReadTestFile("../scripts/a.lua.bak"), unread[0]);
+    EXPECT_EQ(ReadTestFile("../scripts/a.lua.3.bak"), unread[2]);
+}
+
+TEST_F(GraphDocument, NothingIsReplacedWhenTheBackupFails)
+{
+    // The longest name a file can have leaves no room for ".bak".
+    const std::string path = "../scripts/" + std::string(245, 'a') + ".graph.lua";
+    WriteTestFile(path, "syntax error");
+    OpenGraphFile(path);
+
+    EXPECT_FALSE(SaveOpenedGraph(g_editorGraph));
+    EXPECT_THAT(output.TakeErr(), HasSubstr("Failed to back up"));
+    EXPECT_EQ(ReadTestFile(path), "syntax error");
+}
+
+} // namespace

@@ -1,0 +1,330 @@
+#include "../ScriptTest.h"
+#include "graph/editor/qNodeLayout.h"
+#include "graph/qNodeEditor.h"
+#include "qNodeSupport.h"
+
+#include <imgui_internal.h>
+
+namespace
+{
+
+class NodeEditor : public ScriptTest
+{
+protected:
+    NodeEditor()
+    {
+        *Var::showNodeEditor = true;
+        driver.SetDraw([] { DrawNodeEditor(g_editorGraph, *Var::showNodeEditor); });
+        driver.Frames(2);
+    }
+
+    static ImRect CanvasRect()
+    {
+        for (const ImGuiWindow* window : ImGui::GetCurrentContext()->Windows)
+            if (std::string_view(window->Name).find("NodeEditorCanvas") != std::string_view::npos)
+                return window->Rect();
+        throw std::runtime_error("no canvas");
+    }
+
+    ImVec2 OnScreen(ImVec2 canvasPoint) const { return CanvasRect().Min + edited.canvasOffset + canvasPoint; }
+    ImVec2 TitleOf(int id) const { return OnScreen(edited.GetNodeById(id)->position + ImVec2(60, 12)); }
+    ImVec2 Output(int id, const std::string& port) const
+    {
+        return GetPortScreenPos(edited, id, port, true, OnScreen({}));
+    }
+    ImVec2 Input(int id, const std::string& port) const
+    {
+        return GetPortScreenPos(edited, id, port, false, OnScreen({}));
+    }
+
+    int Place(NodeType type, ImVec2 position) { return edited.CreateNode(type, position).id; }
+
+    void Search(const std::string& text)
+    {
+        driver.ClickAt(OnScreen({400, 10}), kMouseRight);
+        driver.Fill("##search", text);
+        driver.Frame();
+    }
+
+    /// Adds a node from the popup, drags it to `position` and returns its id.
+    int AddFromPopup(const std::string& search, const std::string& entry, ImVec2 position)
+    {
+        Search(search);
+        driver.Click(entry);
+        const Node& node = edited.nodes.back();
+        driver.Drag(TitleOf(node.id), TitleOf(node.id) + position - node.position);
+        return node.id;
+    }
+
+    void SelectAndDelete(int id)
+    {
+        driver.ClickAt(TitleOf(id));
+        driver.Tap(UIKey::Delete);
+    }
+
+    NodeGraphExecutor& edited = g_editorGraph;
+};
+
+TEST_F(NodeEditor, AGraphIsBuiltSavedReopenedAndRun)
+{
+    WriteTestFile("../scripts/new.lua", "-- a new script");
+    OpenGraphFile("../scripts/new.lua");
+
+    driver.Click("string");
+    const int text = edited.nodes.back().id;
+    driver.ClickAt(TitleOf(text));
+    driver.Fill("Value", "привет");
+    const int entry = AddFromPopup("ENT", "Entry", {20, 150});
+    const int note = AddFromPopup("note", "Func: Note", {250, 100});
+    driver.Drag(Output(entry, "exec"), Input(note, "exec"));
+    driver.Drag(Output(text, "value"), Input(note, "text"));
+    driver.Click("Save Graph");
+
+    OpenGraphFile("../scripts/new.graph.lua");
+    driver.Click("Run Graph");
+    RunScript("new.lua");
+
+    EXPECT_THAT(notes, ElementsAre("привет", "привет"));
+    EXPECT_NEAR(edited.GetNodeById(entry)->position.y, 150, 1);
+    EXPECT_THAT(toasts, IsEmpty());
+    EXPECT_TRUE(edited.running);
+    driver.Click("Stop Graph");
+    EXPECT_FALSE(edited.running);
+    driver.Click("Close");
+    EXPECT_FALSE(driver.Has("Node Editor"));
+}
+
+TEST_F(NodeEditor, AFailedSaveIsShownAsAToast)
+{
+    OpenGraphFile(WriteScript("a.lua", ""));
+    WriteTestFile("../scripts/script", "a file where the folder should be");
+    driver.Click("Save Graph");
+    EXPECT_THAT(toasts, ElementsAre("Failed to save a.graph.lua"));
+}
+
+TEST_F(NodeEditor, LinksNeedAgreeingTypesAndDraggingOneMovesNoNode)
+{
+    const int number = edited.CreateVariableNode("number", "float", "", {20, 40});
+    const int target = Place(NodeType::Condition, {300, 40});
+
+    driver.Drag(Output(number, "value") - ImVec2(5, 0), Input(target, "condition"));
+    driver.Drag(Output(number, "value"), Input(target, "exec"));
+    driver.Drag(Output(number, "value"), OnScreen({200, 300}));
+    EXPECT_TRUE(edited.links.empty());
+    EXPECT_FALSE(edited.isDraggingLink);
+    EXPECT_EQ(edited.GetNodeById(number)->position, ImVec2(20, 40));
+
+    edited.GetNodeById(target)->set_property("input_type_condition", "variant");
+    driver.Drag(Output(number, "value"), Input(target, "condition"));
+    EXPECT_TRUE(std::ranges::equal(edited.links, std::vector{Link{number, "value", target, "condition"}}));
+    EXPECT_EQ(edited.GetNodeById(target)->InputType("condition"), "float");
+}
+
+TEST_F(NodeEditor, NodesAndLinksAreDeleted)
+{
+    const int tick = Place(NodeType::Tick, {20, 40});
+    const int timer = Place(NodeType::Timer, {300, 40});
+    const int move = Place(NodeType::MoveTo, {300, 200});
+    edited.CreateLink(tick, "exec", timer, "exec");
+    edited.CreateLink(tick, "exec", move, "exec");
+    const ImVec2 onFirstLink = (Output(tick, "exec") + Input(timer, "exec")) / 2.0f;
+
+    driver.ClickAt(onFirstLink - ImVec2(0, 15), kMouseMiddle);
+    EXPECT_EQ(edited.links.size(), 2u);
+    driver.ClickAt(onFirstLink, kMouseMiddle);
+    ASSERT_EQ(edited.links.size(), 1u);
+    EXPECT_EQ(edited.links[0].toNodeId, move);
+
+    SelectAndDelete(move);
+    driver.Tap(UIKey::Delete);
+    EXPECT_EQ(edited.nodes.size(), 2u);
+    EXPECT_FALSE(edited.GetNodeById(move));
+    EXPECT_TRUE(edited.links.empty());
+}
+
+TEST_F(NodeEditor, AVariableGoesWithItsNodeUnlessAnotherNodeUsesIt)
+{
+    const int unused = edited.CreateVariableNode("unused", "int", "", {20, 40});
+    const int used = edited.CreateVariableNode("used", "int", "", {20, 200});
+    edited.CreateVariableSetNode("used", {300, 40});
+
+    SelectAndDelete(unused);
+    SelectAndDelete(used);
+
+    EXPECT_EQ(edited.nodes.size(), 1u);
+    EXPECT_THAT(g_localVarNames, ElementsAre("used"));
+    EXPECT_THAT(g_graphVarRegistry.GetAll(), ElementsAre(testing::Key("used")));
+    EXPECT_THAT(ReadTestFile("_vars.lua"), testing::AllOf(HasSubstr("\"used\""), Not(HasSubstr("unused"))));
+}
+
+TEST_F(NodeEditor, OnlyTheTopOfStackedNodesIsDragged)
+{
+    const int below = Place(NodeType::Tick, {20, 40});
+    const int top = Place(NodeType::Tick, {20, 40});
+
+    driver.Drag(TitleOf(top), TitleOf(top) + ImVec2(200, 30));
+
+    EXPECT_EQ(edited.GetNodeById(below)->position, ImVec2(20, 40));
+    EXPECT_EQ(edited.GetNodeById(top)->position, ImVec2(220, 70));
+}
+
+TEST_F(NodeEditor, RightAndMiddleDragsPanWithoutTouchingNodes)
+{
+    const int tick = Place(NodeType::Tick, {20, 40});
+    for (const int button : {kMouseRight, kMouseMiddle})
+    {
+        const ImVec2 before = edited.canvasOffset;
+        driver.Drag(TitleOf(tick), TitleOf(tick) + ImVec2(100, 50), button);
+        driver.Frame();
+        EXPECT_EQ(edited.canvasOffset - before, ImVec2(100, 50));
+        EXPECT_FALSE(driver.Has("##search"));
+    }
+    EXPECT_EQ(edited.GetNodeById(tick)->position, ImVec2(20, 40));
+    EXPECT_EQ(edited.selectedNodeId, kNoNode);
+
+    Search("timer");
+    const ImVec2 clicked = driver.RectOf("Timer").Center();
+    driver.ClickAt(clicked);
+    EXPECT_LT(LengthSqr(OnScreen(edited.nodes.back().position), clicked), 2.0f);
+}
+
+TEST_F(NodeEditor, ThePopupFindsAliasesVariablesTemplatesAndNamesakes)
+{
+    WriteTestFile("mix.lua", "return { name = 'Mixed' }");
+    templateLibrary = {{"twin", "missing.lua"}, {"twin", "mix.lua"}};
+
+    Search("towards");
+    EXPECT_TRUE(driver.Has("MoveTo"));
+    EXPECT_FALSE(driver.Has("Entry"));
+
+    driver.Fill("##search", "twin");
+    driver.Click("Template: twin", 0);
+    EXPECT_TRUE(edited.nodes.empty());
+    Search("twin");
+    driver.Click("Template: twin", 1);
+    ASSERT_EQ(edited.nodes.size(), 1u);
+    EXPECT_EQ(edited.nodes[0].name, "Mixed");
+
+    Search("isShowNode");
+    EXPECT_FALSE(driver.Has("Var: isShowNodeEditor"));
+    driver.Click("Global Vars");
+    driver.Click("Var: isShowNodeEditor");
+    driver.Click("Get");
+    EXPECT_EQ(edited.nodes.back().get_property("scope"), "global");
+    EXPECT_FALSE(driver.Has("##search"));
+
+    edited.CreateVariableNode("isShowNodeEditor", "int", "", {});
+    Search("isShowNode");
+    driver.Click("Var: isShowNodeEditor", 1);
+    driver.Click("Set");
+    EXPECT_TRUE(edited.nodes.back().IsVariableSetter());
+}
+
+TEST_F(NodeEditor, ASettersConstantIsEditedInPlaceWhileNothingIsLinkedToIt)
+{
+    const int count = edited.CreateVariableNode("count", "int", "", {20, 40});
+    const int setter = edited.CreateVariableSetNode("count", {300, 40});
+    const std::string field = "##val_input_" + std::to_string(setter);
+    driver.ClickAt(TitleOf(setter));
+
+    driver.Fill(field, "42");
+    driver.Click(field);
+    driver.Tap(UIKey::Home);
+    driver.Tap(UIKey::Delete);
+    driver.Tap(UIKey::Delete);
+
+    ASSERT_TRUE(edited.GetNodeById(setter)) << "Delete was meant for the text";
+    EXPECT_EQ(edited.GetNodeById(setter)->get_property("value"), "2");
+    EXPECT_EQ(edited.GetNodeById(setter)->get_property("default_value"), "2");
+
+    edited.CreateLink(count, "value", setter, "value");
+    driver.Frame();
+    EXPECT_FALSE(driver.Has(field));
+}
+
+TEST_F(NodeEditor, NewVariablesGetFreeNamesAndShowTheirRegisteredValue)
+{
+    for (const char* type : {"float", "char", "int"})
+        driver.Click(type);
+    EXPECT_THAT(g_localVarNames, testing::UnorderedElementsAre("myVar", "myVar1", "myVar2"));
+
+    const Node& node = edited.nodes.back();
+    int& registered = *g_graphVarRegistry.GetLocalVariable("myVar2")->As<int>();
+    registered = 7;
+    driver.ClickAt(TitleOf(node.id));
+    EXPECT_EQ(node.get_property("value"), "7");
+
+    driver.Fill("Value", "9");
+    driver.Fill("Value", "nine");
+    EXPECT_EQ(registered, 9);
+    EXPECT_EQ(node.get_property("value"), "nine");
+}
+
+TEST_F(NodeEditor, KeyAndMouseNodesAreEditedInThePanel)
+{
+    const int key = Place(NodeType::KeyPress, {20, 40});
+    const int mouse = Place(NodeType::MouseClick, {300, 40});
+    const auto choose = [&](const char* combo, const char* option) {
+        driver.Click(combo);
+        driver.Click(option);
+    };
+
+    driver.ClickAt(TitleOf(key));
+    choose("##KeyCombo", "B");
+    choose("##KeyKindCombo", "key_held");
+    driver.Click("##NodeName");
+    driver.Type("!");
+    driver.ClickAt(TitleOf(mouse));
+    choose("##MouseCombo", "Middle");
+    choose("##MouseKindCombo", "mouse_up");
+
+    const auto describe = [&](int id, const char* input) {
+        const Node& node = *edited.GetNodeById(id);
+        return node.name + ' ' + node.get_property(input) + ' ' + node.get_property("kind");
+    };
+    EXPECT_EQ(describe(key, "key"), "KeyPress! B key_held");
+    EXPECT_EQ(describe(mouse, "button"), "MouseClick Middle mouse_up");
+}
+
+TEST_F(NodeEditor, TheCanvasAndAllPropertiesFitTheDisplay)
+{
+    edited.selectedNodeId = Place(NodeType::KeyPress, {});
+    for (const ImVec2 display : {ImVec2(1600, 900), ImVec2(1280, 720)})
+    {
+        driver.SetDisplaySize(display);
+        driver.Frames(3);
+        const UIRect window = driver.RectOf("Node Editor");
+
+        EXPECT_TRUE(ImRect({}, display).Contains({window.min, window.max}));
+        EXPECT_LT(driver.RectOf("##KeyKindCombo").max.y, window.max.y);
+        EXPECT_GE(driver.RectOf("##KeyKindCombo").min.x, CanvasRect().Max.x);
+        EXPECT_GT(CanvasRect().GetWidth(), 850);
+        EXPECT_GT(CanvasRect().GetHeight(), 450);
+    }
+}
+
+TEST_F(NodeEditor, LayoutPutsExecutionPortsOnTopAndGrowsWithRowsAndTitle)
+{
+    const auto rows = [](const std::vector<PortLayout>& ports) {
+        std::vector<float> ys;
+        for (const PortLayout& port : ports)
+            ys.push_back(port.offset.y);
+        return ys;
+    };
+
+    Node& move = At(Add(NodeType::MoveTo));
+    move.inputs.push_back({"exec"});
+    const NodeLayout moveLayout = ComputeNodeLayout(move, ui_Font);
+    EXPECT_THAT(rows(moveLayout.inputs), ElementsAre(33, 73, 98, 123));
+    EXPECT_THAT(rows(moveLayout.outputs), ElementsAre(48, 73, 98));
+    EXPECT_EQ(moveLayout.height, 168);
+
+    Node& call = At(Call("Plus"));
+    call.name = "A rather long title";
+    const NodeLayout callLayout = ComputeNodeLayout(call, ui_Font);
+    EXPECT_EQ(callLayout.width, MeasureText(call.name, ui_Font).x + 72);
+    EXPECT_EQ(callLayout.outputs.at(0).name, "then0");
+    EXPECT_EQ(callLayout.outputs.at(1).offset, ImVec2(callLayout.width, 73));
+}
+
+} // namespace

@@ -1,0 +1,184 @@
+#include "../ScriptTest.h"
+#include "graph/files/qGraphFile.h"
+#include "graph/files/qScriptExport.h"
+#include "graph/qScriptApi.h"
+
+namespace
+{
+
+class ScriptExport : public ScriptTest
+{
+protected:
+    std::string Exported()
+    {
+        EXPECT_TRUE(ExportBuildGraphScript(graph, "../scripts/exported.lua"));
+        return ReadTestFile("../scripts/exported.lua");
+    }
+
+    /// Two seconds of the one running graph, with a key and a button pressed on the way. Gives all it noted.
+    std::vector<std::string> Play()
+    {
+        driver.SetTimeStep(0.25f);
+        driver.SetDraw(UpdateRunningScripts);
+        driver.Frames(2);
+        driver.KeyDown(UIKey::Space);
+        driver.KeyUp(UIKey::Space);
+        driver.Press(kMouseRight);
+        driver.Release(kMouseRight);
+        driver.Frames(2);
+        g_runningScripts.clear();
+        return TakeNotes();
+    }
+};
+
+TEST_F(ScriptExport, BuiltInNodesAndLinksHaveAFixedForm)
+{
+    graph.nextNodeId = 7;
+    const int entry = graph.CreateNode(NodeType::Entry, {12.5f, -3}).id;
+    graph.nextNodeId = 1;
+    const int timer = Add(NodeType::Timer, {{"duration", "2s"}});
+    Add(NodeType::KeyPress);
+    Add(NodeType::MouseClick, {{"button", "Right"}, {"kind", "mouse_up"}});
+    Add(NodeType::MoveTo, {{"duration", "2"}});
+    Add(NodeType::Lerp);
+    Add(NodeType::AutoFunction);
+    Add(NodeType::Behavior);
+    graph.CreateLink(timer, "then", entry, "exec");
+    graph.CreateLink(99, "a", 98, "b");
+    graph.CreateLink(entry, "a", 98, "b");
+
+    EXPECT_EQ(Exported(), WithCrLf(R"lua(function BuildGraph(ctx)
+    local n1 = ctx:CreateEntryNode(ImVec2(12.5, -3))
+    local n2 = ctx:CreateTimerNode(ImVec2(0, 0))
+    ctx:SetVariable("duration", "2s")
+    -- Warning: invalid key kind: "execution", fallback to 'key_down'
+    local n3 = ctx:CreateKeyPressNode("A", "key_down", ImVec2(0, 0))
+    local n4 = ctx:CreateMouseClickNode("Right", "mouse_up", ImVec2(0, 0))
+    local n5 = ctx:CreateMoveToNode(ImVec2(0, 0))
+    local node = ctx:GetNodeById(n5)
+    if node then
+        node:set_property("duration", "2")
+    end
+    local node = ctx:GetNodeById(n5)
+    if node then
+        node:set_property("value", "0.0")
+    end
+    -- Unknown node: "Unknown" (type = 20)
+    local n8 = ctx:CreateNodeFromAutoFunction("Unknown", ImVec2(0, 0))
+    ctx:CreateLink(n2, "then", n1, "exec")
+    -- Warning: Missing fromNodeId in idToVar: 99
+    -- Warning: Missing toNodeId in idToVar: 98
+end
+)lua"));
+}
+
+TEST_F(ScriptExport, VariablesKeepTheirValueUnlessTheGraphWritesThem)
+{
+    graph.CreateVariableNode("loose", "float", "-2.5e3", {});
+    graph.CreateVariableNode("code", "float", "1 + f()", {});
+    graph.CreateVariableNode("flag", "bool", "yes", {});
+    const int read = graph.CreateVariableNode("read", "int", "4", {});
+    graph.CreateVariableNode("written", "int", "4", {});
+    const int setter = graph.CreateVariableSetNode("written", {});
+    At(setter).set_property("value", "5");
+    graph.CreateLink(read, "value", setter, "exec");
+
+    EXPECT_EQ(Exported(), WithCrLf(R"lua(function BuildGraph(ctx)
+    local n1 = ctx:CreateVariableNode("loose", "float", "-2.5e3", ImVec2(0, 0))
+    ctx:SetVariable("loose", -2.5e3)
+    local n2 = ctx:CreateVariableNode("code", "float", "1 + f()", ImVec2(0, 0))
+    ctx:SetVariable("code", "1 + f()")
+    local n3 = ctx:CreateVariableNode("flag", "bool", "yes", ImVec2(0, 0))
+    ctx:SetVariable("flag", false)
+    local n4 = ctx:CreateVariableNode("read", "int", "4", ImVec2(0, 0))
+    local n5 = ctx:CreateVariableNode("written", "int", "", ImVec2(0, 0))
+    local n6 = ctx:CreateVariableSetNode("written", ImVec2(0, 0))
+    local noden6 = ctx:GetNodeById(n6)
+    if noden6 then
+        noden6:set_property("input_type_value", "int")
+        noden6:set_property("input_prop_value", "value")
+        noden6:set_property("value", "5")
+    end
+    ctx:CreateLink(n4, "value", n6, "exec")
+end
+)lua"));
+
+    graph.CreateLink(read, "value", setter, "value");
+    EXPECT_THAT(Exported(), Not(HasSubstr(R"(set_property("value")")));
+}
+
+TEST_F(ScriptExport, AGraphWithMoreLocalsThanLuaAllowsStillLoads)
+{
+    // Each MoveTo takes two locals, so 99 of them and one more node are just as many as fit beside ctx.
+    for (int i = 0; i < 99; ++i)
+        graph.CreateLink(i, "done", Add(NodeType::MoveTo, {{"value", "3"}}), "exec");
+    graph.links.RemoveAt(0);
+
+    for (const bool fits : {true, false})
+    {
+        Add(NodeType::Tick);
+        EXPECT_EQ(Exported().find("local n1 = ") != std::string::npos, fits);
+        RunScript("exported.lua");
+
+        ASSERT_EQ(output.TakeErr(), "");
+        const NodeGraphExecutor& rebuilt = *g_runningScripts.at(0);
+        EXPECT_TRUE(std::ranges::equal(rebuilt.nodes, graph.nodes, {}, &Node::properties, &Node::properties));
+        EXPECT_TRUE(std::ranges::equal(rebuilt.links, graph.links));
+    }
+}
+
+TEST_F(ScriptExport, AGraphMakesTheSameCallsAsAScriptAsAGraphFileAndExported)
+{
+    const std::string script = WriteScript("all.lua", R"(
+        local function after(from, port, node) ctx:CreateLink(from, port, node, "exec") return node end
+        local function feed(name, value, node, pin)
+            ctx:CreateLink(ctx:CreateVariableNode(name, "float", value, at), "value", node, pin)
+        end
+        local entry = ctx:CreateEntryNode(at)
+
+        local below = after(entry, "exec", ctx:CreateNodeFromAutoFunction("Below", at))
+        feed("one", "1", below, "A")
+        feed("two", "2", below, "B")
+        local condition = after(below, "then0", ctx:CreateConditionalPassNode(at))
+        ctx:CreateLink(below, "out_Below", condition, "condition")
+        note(condition, "then0", "condition")
+
+        ctx:CreateVariableNode("target", "float", "", at)
+        local setter = after(entry, "exec", ctx:CreateVariableSetNode("target", at))
+        ctx:GetNodeById(setter):set_property("value", "8")
+        note(setter, "then0", "setter")
+
+        local move = after(entry, "exec", ctx:CreateMoveToNode(at))
+        feed("far", "10", move, "B")
+        ctx:CreateLink(move, "result", after(move, "then", ctx:CreateNodeFromAutoFunction("Note", at)), "text")
+        note(move, "done", "arrived")
+
+        note(after(entry, "exec", ctx:CreateTimerNode(at)), "then", "timer")
+        note(after(entry, "exec", ctx:CreateDelayInterpNode(at)), "then", "delay")
+        note(ctx:CreateTickNode(at), "exec", "tick")
+        note(ctx:CreateKeyPressNode("Space", "key_up", at), "exec", "key")
+        note(ctx:CreateMouseClickNode("Right", "mouse_down", at), "exec", "mouse"))");
+
+    RunScript("all.lua");
+    const std::vector<std::string> asScript = Play();
+    EXPECT_THAT(asScript,
+                testing::IsSupersetOf({"condition", "setter", "arrived", "timer", "delay", "tick", "key", "mouse"}));
+
+    // Built once more, without being started, to have a graph that has not run yet.
+    lua::State state;
+    BindRunnerApi(state);
+    ASSERT_TRUE(state.RunFile(script) && state.Global("BuildGraph").Call({lua::Value::Borrow(graph)}));
+
+    const auto loaded = g_runningScripts.emplace_back(std::make_shared<NodeGraphExecutor>());
+    ASSERT_TRUE(SaveGraphToLua(graph, "all.graph.lua") && LoadGraphFromLua(*loaded, "all.graph.lua"));
+    RunEntryNodes(*loaded);
+    EXPECT_EQ(Play(), asScript);
+
+    Exported();
+    RunScript("exported.lua");
+    EXPECT_EQ(Play(), asScript);
+    EXPECT_EQ(*g_graphVarRegistry.GetLocalVariable("target")->As<float>(), 8.0f);
+    EXPECT_EQ(output.TakeErr(), "");
+}
+
+} // namespace
