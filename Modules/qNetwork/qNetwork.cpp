@@ -12,12 +12,13 @@ namespace
 /// The archive is held in memory until it is complete, so that no partial file ever exists.
 constexpr HttpLimits kDownloadLimits{.maxBytes = std::size_t{1} << 30};
 
+// The texts handed to callers.
 Release g_latestRelease;
+std::string g_downloadUrl;
 
-const UpdateServer& Server()
+UpdateServer Server()
 {
-    static const UpdateServer server(getExecutableDir() + "/version.cfg");
-    return server;
+    return UpdateServer(getExecutableDir() + "/version.cfg");
 }
 
 void Download(const std::string& url, const std::string& path)
@@ -47,8 +48,8 @@ const char* get_update_description()
 
 const char* get_update_download_url()
 {
-    static const std::string url = Server().ArchiveUrl();
-    return url.c_str();
+    g_downloadUrl = Server().ArchiveUrl();
+    return g_downloadUrl.c_str();
 }
 
 bool download_update(const char* url, const char* path)

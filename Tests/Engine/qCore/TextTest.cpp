@@ -1,0 +1,105 @@
+#include "qNumberText.h"
+#include "qText.h"
+
+#include <gmock/gmock.h>
+
+#include <array>
+#include <bit>
+#include <climits>
+#include <cmath>
+#include <random>
+
+using namespace testing;
+
+namespace
+{
+template <typename Parse>
+std::string Outcome(Parse parse)
+{
+    try
+    {
+        const double value = parse();
+        return std::isnan(value) ? "nan" : PrintToString(std::bit_cast<std::uint64_t>(value));
+    }
+    catch (const std::invalid_argument&)
+    {
+        return "invalid";
+    }
+    catch (const std::out_of_range&)
+    {
+        return "out of range";
+    }
+}
+
+TEST(NumberText, ParsingAgreesWithTheStandardLibrary)
+{
+    for (const char* lead : {"", " \t\n", "+", "-", "+-", "-+", "++", "- "})
+    {
+        for (const char* body : {"", "0", "12abc", "010", "1.5", ".5", "5.", ".", "1,5", "1e3", "1e", "1e+", "1e39", "1e-60",
+                                 "2147483647", "2147483648", "2147483649", "0x10", "0X1.8p1", "0x.8", "0x", "0x.", "0xinf",
+                                 "0x-1", "0x1p999", "inf", "INFINITY", "info", "NaN", "na", "abc"})
+        {
+            const std::string text = std::string(lead) + body;
+            EXPECT_EQ(Outcome([&] { return ParseInt(text); }), Outcome([&] { return std::stoi(text); })) << text;
+            EXPECT_EQ(Outcome([&] { return ParseFloat(text); }), Outcome([&] { return std::stof(text); })) << text;
+        }
+    }
+    std::size_t length = 0;
+    EXPECT_EQ(TryParseFloat(" +2.5px", &length), 2.5f);
+    EXPECT_EQ(length, 5U);
+    EXPECT_EQ(TryParseInt({}), std::nullopt);
+}
+
+TEST(NumberText, ScanningAgreesWithScanf)
+{
+    for (const char* text : {"1,2,3", " 1, 2,\t3 rest", "1 ,2,3", "(1,2,3)", "1,2", "1,2,", "1,,3", "1e60,-1e-60,3,4"})
+    {
+        std::array<float, 3> ours{9, 9, 9};
+        std::array<float, 3> theirs = ours;
+        EXPECT_EQ(ScanFloats(text, ours), std::sscanf(text, "%f,%f,%f", &theirs[0], &theirs[1], &theirs[2])) << text;
+        EXPECT_EQ(ours, theirs) << text;
+    }
+    std::array<float, 2> pair{};
+    std::size_t length = 0;
+    ScanFloats("1, 2,3", pair, &length);
+    EXPECT_EQ(length, 4U);
+}
+
+TEST(NumberText, FormattingAgreesWithPrintf)
+{
+    std::vector<double> values = {0.0, -0.0, 0.125, 999999.5, 1e-7, -1.7e308, INFINITY, NAN};
+    std::mt19937 random(1);
+    while (values.size() < 2000)
+        values.push_back(std::bit_cast<float>(static_cast<std::uint32_t>(random())));
+    for (const double value : values)
+    {
+        char expected[700];
+        std::snprintf(expected, sizeof expected, "%f %.2f %g", value, value, value);
+        ASSERT_EQ(FormatFixed(value) + ' ' + FormatFixed(value, 2) + ' ' + FormatGeneral(value), expected);
+    }
+}
+
+TEST(NumberText, TruncationIsDefinedForEveryValue)
+{
+    const std::pair<double, int> cases[] = {{-1.9, -1}, {2147483647.9, INT_MAX}, {2147483648.0, INT_MIN}, {-1e30, INT_MIN}, {NAN, INT_MIN}};
+    for (const auto& [value, expected] : cases)
+        EXPECT_EQ(TruncateToInt(value), expected) << value;
+}
+
+TEST(Text, FileNamesEndAtEitherSeparatorAndStemsAtTheLastDot)
+{
+    const std::array<std::string, 3> cases[] = {{"a/b\\c.graph.lua", "c.graph.lua", "c.graph"}, {"dir.old/mesh", "mesh", "mesh"},
+                                                {".hidden", ".hidden", ".hidden"}, {"a/..", "..", ".."}, {"a/", "", ""}};
+    for (const auto& [path, name, stem] : cases)
+    {
+        EXPECT_EQ(FileNamePart(path), name);
+        EXPECT_EQ(FileStem(path), stem);
+    }
+}
+
+TEST(Text, LoweringAndQuotingLeaveUtf8Alone)
+{
+    EXPECT_EQ(ToLower("@AZ[Ж"), "@az[Ж");
+    EXPECT_EQ(QuoteLuaString("\"\\\n\r\t'Ж"), R"("\"\\\n\r\t'Ж")");
+}
+} // namespace
