@@ -53,7 +53,7 @@ TEST(Statistics, ResidentMemoryGrowsWithWhatIsTouched)
 
 TEST(Statistics, VideoMemoryCountsEachClientOfTheFirstAdapterOnce)
 {
-    const TempDir dir;
+    const ::TempDir dir;
     WriteTestFile(dir / "0", "pos:\t0\n");
     EXPECT_EQ(ReadVideoMemoryBytes(dir.Path()), 0U);
 
