@@ -113,7 +113,10 @@ const std::string& SceneObjectsElement::GetId() const
     return sharedId;
 }
 
-void Cross2DWindow::Draw(const ImVec2&, const ImVec2&, SelectCallback) {}
+void Cross2DWindow::Draw(const ImVec2& scale, const ImVec2&, SelectCallback)
+{
+    DrawCrossSectionView(scale);
+}
 
 std::unique_ptr<UIElement> Cross2DWindow::Clone() const
 {
