@@ -23,7 +23,9 @@ inline float Fraction(float value)
 /// A size, thickness, padding or rounding.
 inline float Length(float pixels)
 {
-    return Limited(pixels, 0.0f, kMaxPixels);
+    // Dear ImGui divides by zero on a corner whose radius is almost, but not quite, nothing.
+    constexpr float kSmallestLength = 0.01f;
+    return pixels >= kSmallestLength ? std::min(pixels, kMaxPixels) : 0.0f;
 }
 
 inline ImVec2 Length(const ImVec2& pixels)

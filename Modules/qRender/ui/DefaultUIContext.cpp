@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <climits>
 #include <exception>
+#include <utility>
 
 namespace
 {
@@ -198,6 +199,16 @@ void DefaultUIContext::PopID()
     // While unwinding, the current window may not be the one that the id was pushed in.
     if (!IsUnwinding() || m_context->CurrentWindow->IDStack.Size > 1)
         ImGui::PopID();
+}
+
+bool DefaultUIContext::BeginCombo(UIText label, UIText preview, ImGuiComboFlags flags)
+{
+    // Dear ImGui skips a window that is fully transparent, and then asserts that the list's window did open.
+    float& alpha = GetStyle().Alpha;
+    const float wanted = std::exchange(alpha, std::max(alpha, FLT_MIN));
+    const bool open = ImGui::BeginCombo(NonEmpty(label), preview, flags);
+    alpha = wanted;
+    return open;
 }
 
 bool DefaultUIContext::InvisibleButton(UIText id, const ImVec2& size, ImGuiButtonFlags flags)

@@ -256,10 +256,7 @@ public:
         return ImGui::ColorEdit4(NonEmpty(label), color, flags);
     }
 
-    bool BeginCombo(UIText label, UIText preview, ImGuiComboFlags flags) override
-    {
-        return ImGui::BeginCombo(NonEmpty(label), preview, flags);
-    }
+    bool BeginCombo(UIText label, UIText preview, ImGuiComboFlags flags) override;
     void EndCombo() override { ImGui::EndCombo(); }
     bool Combo(UIText label, int* current, const char* const* items, int count, int heightInItems) override;
     bool ListBox(UIText label, int* current, const std::vector<std::string>& items, int heightInItems) override;

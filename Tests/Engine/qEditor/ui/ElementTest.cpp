@@ -21,6 +21,7 @@ TYPED_TEST(EveryElement, IsSelectedMovedAndResizedInDesignMode)
 {
     *Var::uiEditorMode = true;
     this->scale = {1.5f, 1.5f};
+    this->driver.SetDisplaySize({1920, 1080});
     UIDriver& user = this->driver;
     UIElement& element = this->element;
 
@@ -113,6 +114,7 @@ TYPED_TEST(EveryElement, SurvivesAnyNumberAndTextInItsFields)
         std::string text;
     } cases[] = {
         {0.0f, 0, ""},
+        {1e-30f, 1, " "},
         {-7.0f, -7, "###"},
         {3e38f, INT_MAX, std::string(5000, 'w')},
         {-3e38f, INT_MIN, "%s%n"},
