@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <iostream>
 #include <memory>
-#include <numeric>
 
 namespace
 {
@@ -25,9 +24,10 @@ struct ExportFormat
     const char* exporterId;
 };
 
-/// Each of these writes a single file, which is what lets a save be all or nothing.
+/// Each of these writes a single file, which is what lets a save be all or nothing. FBX is written as text,
+/// because the binary exporter writes wrong offsets when it writes to memory.
 constexpr ExportFormat kFormats[] = {
-    {".stl", "stlb"}, {".obj", "objnomtl"}, {".ply", "ply"}, {".fbx", "fbx"}, {".dae", "collada"},
+    {".stl", "stlb"}, {".obj", "objnomtl"}, {".ply", "ply"}, {".fbx", "fbxa"}, {".dae", "collada"},
 };
 
 aiVector3D ToAssimp(const glm::vec3& vector)
@@ -71,19 +71,21 @@ std::unique_ptr<aiScene> BuildScene(const std::vector<ModelGeometryAccess>& mesh
     auto scene = std::make_unique<aiScene>();
     scene->mMaterials = new aiMaterial* [1] { new aiMaterial };
     scene->mNumMaterials = 1;
+    scene->mRootNode = new aiNode("Model");
 
     scene->mMeshes = new aiMesh*[meshes.size()];
     for (const ModelGeometryAccess& geometry : meshes)
     {
-        aiMesh& mesh = *(scene->mMeshes[scene->mNumMeshes++] = new aiMesh);
+        const unsigned int index = scene->mNumMeshes++;
+        aiNode* node = new aiNode("Object" + std::to_string(index + 1));
+        node->mMeshes = new unsigned int[1]{index};
+        node->mNumMeshes = 1;
+        scene->mRootNode->addChildren(1, &node);
+
+        aiMesh& mesh = *(scene->mMeshes[index] = new aiMesh);
         CopyVertices(geometry, mesh);
         CopyTriangles(geometry, mesh);
     }
-
-    aiNode& root = *(scene->mRootNode = new aiNode("Model"));
-    root.mMeshes = new unsigned int[meshes.size()];
-    root.mNumMeshes = scene->mNumMeshes;
-    std::iota(root.mMeshes, root.mMeshes + root.mNumMeshes, 0u);
     return scene;
 }
 

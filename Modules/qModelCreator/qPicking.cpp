@@ -10,6 +10,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 
 namespace
@@ -24,6 +25,11 @@ glm::mat4 WorldToRaySpace(const glm::vec3& origin, const glm::vec3& direction)
     glm::vec3 u, v;
     buildPlaneBasis(direction, u, v);
     return glm::translate(glm::mat4(glm::transpose(glm::mat3(u, v, direction))), -origin);
+}
+
+inline glm::vec3 ToRaySpace(const glm::mat4& toRay, const qgeom::nsVertex& vertex)
+{
+    return toRay[0] * vertex.position.x + toRay[1] * vertex.position.y + toRay[2] * vertex.position.z + toRay[3];
 }
 
 bool MayTouchRay(const Bounds& box)
@@ -46,6 +52,18 @@ float DistanceToTriangle(const glm::vec3& a, const glm::vec3& b, const glm::vec3
     return distance >= 0.0f ? distance : kMiss;
 }
 
+/// For each vertex, a bit for each side of the ray that it is on: left, right, below, above. A triangle whose corners
+/// share a side is missed, and that is nearly all of them.
+std::vector<std::uint8_t> SidesOfRay(const std::vector<qgeom::nsVertex>& vertices, const glm::mat4& toRay)
+{
+    std::vector<std::uint8_t> sides(vertices.size());
+    std::ranges::transform(vertices, sides.begin(), [toRay](const qgeom::nsVertex& vertex) {
+        const glm::vec3 point = ToRaySpace(toRay, vertex);
+        return (point.x < 0.0f) | (point.x > 0.0f) << 1 | (point.y < 0.0f) << 2 | (point.y > 0.0f) << 3;
+    });
+    return sides;
+}
+
 struct NearestTriangle
 {
     float distance = kMiss;
@@ -62,11 +80,12 @@ void SearchObject(ModelObject& object, const glm::mat4& worldToRay, NearestTrian
 
     const auto& vertices = mesh.getVertices();
     const auto& indices = mesh.getIndices();
-    const auto corner = [&](std::size_t i) {
-        return glm::vec3(toRay * glm::vec4(vertices[indices[i]].position, 1.0f));
-    };
+    const std::vector<std::uint8_t> sides = SidesOfRay(vertices, toRay);
+    const auto corner = [&](std::size_t i) { return ToRaySpace(toRay, vertices[indices[i]]); };
     for (std::size_t i = 0; i < indices.size(); i += 3)
     {
+        if (sides[indices[i]] & sides[indices[i + 1]] & sides[indices[i + 2]])
+            continue;
         const float distance = DistanceToTriangle(corner(i), corner(i + 1), corner(i + 2));
         if (distance < nearest.distance)
             nearest = {distance, &object, i};

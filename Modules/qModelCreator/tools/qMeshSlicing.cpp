@@ -99,17 +99,17 @@ std::vector<SectionSegment> SliceMesh(const StaticMesh& mesh, const glm::mat4& m
 
     const auto& vertices = mesh.getVertices();
     const auto& indices = mesh.getIndices();
-    const auto corner = [&](std::size_t i) {
-        const glm::vec3& position = vertices[indices[i]].position;
-        return Corner{position, heightOf(position)};
-    };
+    std::vector<float> heights(vertices.size());
+    std::ranges::transform(vertices, heights.begin(), heightOf, &qgeom::nsVertex::position);
+    const auto inFront = [&](std::size_t i) { return heights[indices[i]] > 0.0f; };
+    const auto corner = [&](std::size_t i) { return Corner{vertices[indices[i]].position, heights[indices[i]]}; };
+
     std::vector<SectionSegment> segments;
     for (std::size_t i = 0; i < indices.size(); i += 3)
     {
-        const Corner a = corner(i), b = corner(i + 1), c = corner(i + 2);
-        if (a.InFront() == b.InFront() && a.InFront() == c.InFront())
+        if (inFront(i) == inFront(i + 1) && inFront(i) == inFront(i + 2))
             continue;
-        const SectionSegment local = CrossTriangle(a, b, c);
+        const SectionSegment local = CrossTriangle(corner(i), corner(i + 1), corner(i + 2));
         const SectionSegment world{modelMatrix * glm::vec4(local.a, 1.0f), modelMatrix * glm::vec4(local.b, 1.0f)};
         if (world.a != world.b && IsFinite(world.a) && IsFinite(world.b))
             segments.push_back(world);

@@ -6,6 +6,7 @@
 #include <assimp/scene.h>
 
 #include <cstdlib>
+#include <span>
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -23,6 +24,7 @@ SavedModel Load(const std::string& path)
 {
     Assimp::Importer importer;
     const aiScene* scene = importer.ReadFile(path, aiProcess_Triangulate);
+    EXPECT_TRUE(scene) << importer.GetErrorString();
     SavedModel model;
     for (const aiMesh* mesh : scene ? std::span(scene->mMeshes, scene->mNumMeshes) : std::span<aiMesh*>())
     {
