@@ -5,17 +5,21 @@
 
 #include <benchmark/benchmark.h>
 
+#include <climits>
+
 namespace
 {
 
 /// Frames of the node editor over a linked chain, laid out in rows of ten with `spacing` between the nodes' corners.
-void DrawFrames(benchmark::State& state, ImVec2 spacing)
+/// After `placeCount` nodes the places are used again.
+void DrawFrames(benchmark::State& state, ImVec2 spacing, int placeCount)
 {
     EditorEnvironment editor;
     NodeGraphExecutor graph;
     BuildChain(graph, state.range(0));
     for (Node& node : graph.nodes)
-        node.position = spacing * ImVec2(static_cast<float>(node.id % 10), static_cast<float>(node.id / 10));
+        node.position =
+            spacing * ImVec2(static_cast<float>(node.id % 10), static_cast<float>(node.id % placeCount / 10));
 
     // As with the real renderer, a draw list may hold more than 65,536 vertices.
     editor.driver.ui().GetIO().BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
@@ -28,14 +32,15 @@ void DrawFrames(benchmark::State& state, ImVec2 spacing)
 
 void FrameSpreadOut(benchmark::State& state)
 {
-    DrawFrames(state, {260, 170});
+    DrawFrames(state, {260, 170}, INT_MAX);
 }
 BENCHMARK(FrameSpreadOut)->Arg(100)->Arg(1000);
 
-/// The worst case: nothing is out of view, so nothing can be left undrawn.
+/// The worst case: nothing is out of view, so nothing can be left undrawn. Both sizes use the same places, since
+/// longer links take more segments.
 void FrameAllInView(benchmark::State& state)
 {
-    DrawFrames(state, {70, 3});
+    DrawFrames(state, {70, 30}, 100);
 }
 BENCHMARK(FrameAllInView)->Arg(100)->Arg(1000);
 

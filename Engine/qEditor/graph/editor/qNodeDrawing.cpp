@@ -27,7 +27,8 @@ constexpr float kRounding = 6.0f;
 constexpr float kVariableRounding = 20.0f;
 constexpr float kSelectionThickness = 2.5f;
 constexpr float kTitleHeight = 28.0f;
-constexpr float kFieldInset = 0.2f; ///< Of the node's width, on either side.
+constexpr float kFieldInset = 0.2f;     ///< Of the node's width, on either side.
+const ImVec2 kFieldPadding{1.0f, 3.0f}; ///< Tight, or a vector's three boxes would have no room for digits.
 
 const ImVec2 kLabelGap{20.0f, -6.0f};
 constexpr float kExecRadius = 12.0f;
@@ -93,7 +94,9 @@ void DrawSetterField(const PlacedNode& placed)
     Node& node = placed.node;
     const ScopedID id(ui, std::to_string(node.id));
     StyleScope style(ui);
-    style.Color(ImGuiCol_FrameBg, kFieldColor);
+    style.Color(ImGuiCol_FrameBg, kFieldColor)
+        .Var(ImGuiStyleVar_FramePadding, kFieldPadding)
+        .Var(ImGuiStyleVar_ItemInnerSpacing, kFieldPadding);
     ui.SetCursorScreenPos(placed.min + ImVec2(placed.layout.width * kFieldInset, placed.layout.height / 2.0f));
     ui.SetNextItemWidth(placed.layout.width * (1.0f - 2.0f * kFieldInset));
 

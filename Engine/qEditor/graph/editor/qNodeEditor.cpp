@@ -24,7 +24,7 @@ constexpr char kAddNodePopup[] = "AddNodePopup";
 constexpr ImU32 kWindowColor = IM_COL32(20, 20, 20, 255);
 constexpr ImGuiWindowFlags kWindowFlags =
     ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoCollapse;
-const ImVec2 kShareOfDisplay{0.92f, 0.84f};
+const ImVec2 kShareOfDisplay{0.92f, 0.9f};
 const ImVec2 kEntryNoteOffset{10.0f, -20.0f};
 constexpr float kToastSeconds = 4.0f;
 
@@ -134,17 +134,18 @@ void DrawCanvas(IUIContext& ui, NodeGraphExecutor& graph, float width, float sca
         EndLinkDrag(graph);
 }
 
-/// The canvas, with the properties in a column on its right.
+/// The toolbar over the canvas, with the properties in a column on their right.
 void DrawWorkArea(IUIContext& ui, NodeGraphExecutor& graph, float scale)
 {
     const ImVec2 corner = ui.GetCursorPos();
     const float width = ui.GetContentRegionAvail().x;
     const float canvasWidth = std::max(width - kPropertiesWidth * scale, width / 2.0f);
 
-    // The panel comes first: a click on a node must have ended the editing of its fields to count.
+    // The panel comes first, so that one click both leaves its fields and selects a node.
     ui.SetCursorPosX(corner.x + canvasWidth);
     DrawNodeProperties(graph);
     ui.SetCursorPos(corner);
+    DrawToolbar(ui, graph, scale);
     DrawCanvas(ui, graph, canvasWidth, scale);
 }
 
@@ -165,6 +166,5 @@ void DrawNodeEditor(NodeGraphExecutor& graph, bool visible)
 
     DrawTitleBar(ui, scale);
     ui.Separator();
-    DrawToolbar(ui, graph, scale);
     DrawWorkArea(ui, graph, scale);
 }
