@@ -183,15 +183,16 @@ void DrawCrossSectionView(const ImVec2& scale)
 {
     if (current_tool_Mode != ToolMode::CrossSection)
         return;
-    UpdateSection();
-    DrawCrossSectionGizmo();
 
+    // The view's size comes first, so that even a section cut in the tool's first frame is fitted to it.
     IUIContext& ui = *g_UIContext;
     const ImVec2 min = ui.GetCursorScreenPos();
     const ImVec2 max = min + scale * kViewSize;
     g_Cross.viewOrigin = {min.x, min.y};
     g_Cross.viewWidth = scale.x * kViewSize;
     g_Cross.viewHeight = scale.y * kViewSize;
+    UpdateSection();
+    DrawCrossSectionGizmo();
 
     const ImVec2 mouse = ui.GetIO().MousePos;
     const bool inside = mouse.x >= min.x && mouse.x < max.x && mouse.y >= min.y && mouse.y < max.y;

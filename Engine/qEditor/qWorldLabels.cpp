@@ -10,6 +10,8 @@ namespace
 {
 
 constexpr ImU32 kLabelColor = IM_COL32(255, 255, 0, 255);
+constexpr ImU32 kPlateColor = IM_COL32(0, 0, 0, 170);
+const ImVec2 kPlateMargin{4.0f, 1.0f};
 
 void DrawFigure(const glm::vec3& position, const char* prefix, float value, const char* unit = "")
 {
@@ -34,8 +36,14 @@ std::optional<ImVec2> ScreenProjector::Project(const glm::vec3& point) const
 
 void DrawWorldLabel(const glm::vec3& position, const char* text)
 {
-    if (const std::optional<ImVec2> corner = ScreenProjector().Project(position))
-        g_UIContext->GetBackgroundDrawList()->AddText(*corner, kLabelColor, text);
+    const std::optional<ImVec2> corner = ScreenProjector().Project(position);
+    if (!corner || *text == '\0')
+        return;
+    // Yellow alone cannot be read on a light model.
+    ImDrawList& drawList = *g_UIContext->GetBackgroundDrawList();
+    drawList.AddRectFilled(*corner - kPlateMargin, *corner + g_UIContext->CalcTextSize(text) + kPlateMargin,
+                           kPlateColor);
+    drawList.AddText(*corner, kLabelColor, text);
 }
 
 void DrawMeasurementLabels()

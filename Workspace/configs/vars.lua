@@ -56,7 +56,7 @@ variables = {
     { name = "tool_normals_line_flip", type = "bool", value = false },
     { name = "tool_normals_scale", type = "float", value = 0.02 },
     { name = "tool_normals_line_scale", type = "float", value = 1.0 },
-    { name = "tool_normals_line_maxLines", type = "float", value = 3000.0 },
+    { name = "tool_normals_line_maxLines", type = "float", value = 1500.0 },
 
     -- The cross-section tool
     { name = "g_Cross_disk_radius", type = "float", value = 0.0 }, -- 0 fits the disk to the model
@@ -64,7 +64,7 @@ variables = {
     { name = "g_Cross_scale_2D", type = "float", value = 0.85 },
 
     -- The placement gizmo: its size, then where it stands, written every frame
-    { name = "gizmoGlobalScale_pontic", type = "float", value = 1.5 },
+    { name = "gizmoGlobalScale_pontic", type = "float", value = 2.0 },
     { name = "prim_guizmo_posX", type = "float", value = 0.0 },
     { name = "prim_guizmo_posY", type = "float", value = 0.0 },
     { name = "prim_guizmo_posZ", type = "float", value = 0.0 },

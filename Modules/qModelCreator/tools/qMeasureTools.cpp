@@ -112,7 +112,9 @@ void UpdateDistanceTool()
     if (ends.size() == 2)
     {
         painter.Line(ends[0], ends[1], kMeasureColor, kMeasureThickness);
-        g_DistanceInfo = {true, glm::mix(ends[0], ends[1], 0.5f), glm::distance(ends[0], ends[1])};
+        // A label runs to the right of its position, so only at the right end does the line stay out of it.
+        const bool firstIsRight = painter.Project(ends[0]).x > painter.Project(ends[1]).x;
+        g_DistanceInfo = {true, ends[firstIsRight ? 0 : 1], glm::distance(ends[0], ends[1])};
     }
 }
 

@@ -1,5 +1,6 @@
 #include "tools/qTextTool.h"
 
+#include "qCamera.h"
 #include "qScene.h"
 #include "qToolVariables.h"
 #include "qVectorMath.h"
@@ -17,10 +18,17 @@ constexpr unsigned int kLetterIndices[] = {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7};
 
 constexpr float kHeightPerObjectRadius = 0.3f;
 
-/// A normal that leans this far towards Z is too close to it for Z to serve as "up".
-constexpr float kNearlyAlongZ = 0.9f;
+/// A normal that leans this far towards an axis is too close to it for that axis to serve as "up".
+constexpr float kNearlyParallel = 0.9f;
 
 ObjectId anchorObject = kNoObject;
+
+/// The turn in `plane` that makes a text stand upright, or read the right way up from the camera where it lies flat.
+glm::quat UprightRotation(const TextPlane& plane)
+{
+    const glm::vec3 up = std::abs(plane.normal.y) < kNearlyParallel ? glm::vec3(0.0f, 1.0f, 0.0f) : camera.GetUp();
+    return glm::angleAxis(std::atan2(-glm::dot(up, plane.u), glm::dot(up, plane.v)), glm::vec3(0.0f, 0.0f, 1.0f));
+}
 
 } // namespace
 
@@ -28,7 +36,7 @@ TextPlane GetTextPlane(const TextEngravingState& state)
 {
     const glm::vec3 normal = DirectionOf(state.planeNormal).value_or(glm::vec3(0.0f, 0.0f, 1.0f));
     const glm::vec3 up =
-        std::abs(normal.z) >= kNearlyAlongZ ? glm::vec3(0.0f, 1.0f, 0.0f) : glm::vec3(0.0f, 0.0f, 1.0f);
+        std::abs(normal.z) >= kNearlyParallel ? glm::vec3(0.0f, 1.0f, 0.0f) : glm::vec3(0.0f, 0.0f, 1.0f);
     const glm::vec3 u = glm::normalize(glm::cross(up, normal));
     const glm::vec3 v = glm::normalize(glm::cross(normal, u));
     return {state.anchor + u * state.offsetU + v * state.offsetV, u, v, normal};
@@ -56,6 +64,7 @@ void PlaceTextAnchor(const SurfaceHit& hit)
                             .anchor = hit.point,
                             .planeNormal = hit.normal,
                             .height = hit.object->getWorldBounds().Radius() * kHeightPerObjectRadius};
+    g_TextEngravingState.rotation = UprightRotation(GetTextPlane(g_TextEngravingState));
     g_TextGizmo = {.visible = true};
     *Var::drawTextPreview = true;
     UpdateTextPreview();

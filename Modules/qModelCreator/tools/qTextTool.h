@@ -50,7 +50,7 @@ QMODELCREATOR_API TextPlane GetTextPlane(const TextEngravingState& state);
 /// Rebuilds the preview mesh from `g_TextEngravingState`: a letter T that shows the text's place and direction.
 QMODELCREATOR_API void UpdateTextPreview();
 
-/// Puts the anchor on the surface, with no offset and no turn.
+/// Puts the anchor on the surface, with no offset and the text upright.
 void PlaceTextAnchor(const SurfaceHit& hit);
 /// Removes the anchor when its object has left the scene.
 void UpdateTextTool();

@@ -11,7 +11,7 @@ namespace
 {
 
 /// Every dot is drawn anew in each frame, and more than this many would only cover each other.
-constexpr std::size_t kMostDots = 4000;
+constexpr std::size_t kMostDots = 3000;
 
 DeformationOverlayCallback showOverlay = nullptr;
 ModelGeometryAccess mappedGeometry;
@@ -44,6 +44,8 @@ std::vector<DebugDeformationPoint> SampleUndercuts(const ModelGeometryAccess& ge
         const qgeom::nsVertex& vertex = (*geometry.vertices)[SampleIndex(i, points.size(), total)];
         points[i] = {placer.Position(vertex), OverhangDegrees(placer.Normal(vertex))};
     }
+    // Dots are drawn in order and without depth, so the worst overhangs go last and show through the model.
+    std::ranges::stable_sort(points, {}, &DebugDeformationPoint::value);
     return points;
 }
 

@@ -15,6 +15,7 @@ protected:
     {
         *Var::sectionFitScale = 2.0f / 3.0f;
         EnableCrossSection2D();
+        driver.Frame(); // The tool is on before its panel shows.
         EachFrame([this] {
             ImGui::SetNextWindowPos({0, 0});
             ImGui::SetNextWindowSize({320, 320});

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Modules/qGeometry/VectorMatchers.h"
 #include "qModelCreatorCore.h"
 #include "qSelectionManager.h"
 #include "qToolInput.h"
 #include "qToolMode.h"
+#include "support/VectorMatchers.h"
 #include "support/editor/EditorTest.h"
 #include "support/ui/ScreenPoints.h"
 #include "support/ui/TestMeshes.h"

@@ -49,7 +49,7 @@ struct WorldOverlaysTest : EditorTest
         return box;
     }
 
-    std::size_t Glyphs() const { return vertices.size() / 4; }
+    std::size_t Glyphs() const { return std::ranges::count(vertices, kYellow, &ImDrawVert::col) / 4; }
 
     std::vector<ImDrawVert> vertices;
 };

@@ -1,8 +1,8 @@
-#include "Modules/qGeometry/VectorMatchers.h"
 #include "qGameplay.h"
 #include "qRenderCommands.h"
 #include "qSelectionManager.h"
 #include "qUndoManager.h"
+#include "support/VectorMatchers.h"
 #include "support/ui/TestMeshes.h"
 
 using testing::ElementsAre;

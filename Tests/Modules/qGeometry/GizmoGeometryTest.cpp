@@ -1,5 +1,5 @@
-#include "VectorMatchers.h"
 #include "qGizmoGeometry.h"
+#include "support/VectorMatchers.h"
 
 #include <cmath>
 

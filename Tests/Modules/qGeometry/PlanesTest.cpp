@@ -1,5 +1,5 @@
-#include "VectorMatchers.h"
 #include "qPlanes.h"
+#include "support/VectorMatchers.h"
 
 #include <cmath>
 

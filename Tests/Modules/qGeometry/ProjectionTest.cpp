@@ -1,5 +1,5 @@
-#include "VectorMatchers.h"
 #include "qProjection.h"
+#include "support/VectorMatchers.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 

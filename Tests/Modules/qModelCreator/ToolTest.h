@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Modules/qGeometry/VectorMatchers.h"
 #include "qModelCreatorCore.h"
 #include "qModelCreatorReporters.h"
 #include "qSelectionManager.h"
@@ -8,6 +7,7 @@
 #include "qToolVariables.h"
 #include "support/CapturedOutput.h"
 #include "support/TempDir.h"
+#include "support/VectorMatchers.h"
 #include "support/ui/ScreenPoints.h"
 #include "support/ui/TestMeshes.h"
 #include "support/ui/UIDriver.h"

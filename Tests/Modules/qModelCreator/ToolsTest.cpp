@@ -93,7 +93,7 @@ TEST_F(Tools, TwoClicksMeasureADistanceWhoseEndsStayOnTheObject)
     ClickOn({1.5f, -1, 2});
     EXPECT_TRUE(g_DistanceInfo.active);
     EXPECT_NEAR(g_DistanceInfo.distance, 3, 0.03f);
-    EXPECT_THAT(g_DistanceInfo.labelPos, IsNear(glm::vec3(0, -1, 2), 0.03f));
+    EXPECT_THAT(g_DistanceInfo.labelPos, IsNear(glm::vec3(1.5f, -1, 2), 0.03f));
 
     cube.setScale({2, 1, 1});
     driver.Frame();
@@ -134,6 +134,11 @@ TEST_F(Tools, TheTextPreviewLiesAtItsAnchorAndGoesWithItsObject)
     text.rotation = glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 0, 1));
     UpdateTextPreview();
     EXPECT_THAT(text.previewVertices.at(0).position, IsNear(text.anchor + glm::vec3(-arm.y, arm.x + 3, 0), 1e-4f));
+
+    camera.LookAt({20, 0, 0}, {0, 0, 0});
+    ClickOn({2, 0, 0});
+    EXPECT_THAT(text.previewVertices.at(0).position - text.anchor, IsNear(glm::vec3(0, arm.y, -arm.x), 1e-4f))
+        << "upright on a side face too";
 
     DeleteObjects({&cube});
     driver.Frame();

@@ -1,6 +1,6 @@
-#include "Modules/qGeometry/VectorMatchers.h"
 #include "RenderVariables.h"
 #include "qCamera.h"
+#include "support/VectorMatchers.h"
 #include "support/ui/UIDriver.h"
 #include "ui/qUIScopes.h"
 

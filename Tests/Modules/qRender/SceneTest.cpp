@@ -1,11 +1,11 @@
 #include "IModelService.h"
-#include "Modules/qGeometry/VectorMatchers.h"
 #include "qCamera.h"
 #include "qFinite.h"
 #include "qModelLoader.h"
 #include "qReporters.h"
 #include "support/CapturedOutput.h"
 #include "support/TempDir.h"
+#include "support/VectorMatchers.h"
 #include "support/ui/TestMeshes.h"
 
 namespace

@@ -1,4 +1,3 @@
-#include "Modules/qGeometry/VectorMatchers.h"
 #include "RenderVariables.h"
 #include "qCamera.h"
 #include "qDebugDraw.h"
@@ -8,6 +7,7 @@
 #include "qTextureBridge.h"
 #include "support/CapturedOutput.h"
 #include "support/TempDir.h"
+#include "support/VectorMatchers.h"
 #include "support/ui/TestMeshes.h"
 #include "ui/DefaultUIContext.h"
 
