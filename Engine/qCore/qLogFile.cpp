@@ -17,16 +17,17 @@ std::size_t CountLineFeeds(std::string_view text)
 
 bool LogFile::Append(std::string_view text)
 {
-    const OpenFile file = OpenFile::ForAppending(kPath);
-    const std::optional<FileStamp> found = file.Stamp();
+    const std::optional<FileStamp> found = StampOf(kPath);
     const bool wasUntouched = found && found == m_stamp;
-    m_stamp = found && file.Write(text) ? file.Restamp(*found, text.size()) : std::nullopt;
+    if (!wasUntouched)
+        m_file.emplace(OpenFile::ForAppending(kPath));
+    m_stamp = m_file->Write(text) ? m_file->LastingStamp() : std::nullopt;
 
-    if (wasUntouched && m_stamp && m_lineCount)
+    if (wasUntouched && m_stamp && m_stamp->size == found->size + text.size() && m_lineCount)
         *m_lineCount += CountLineFeeds(text);
     else
         m_lineCount.reset();
-    return file.IsOpen();
+    return m_file->IsOpen();
 }
 
 std::size_t LogFile::CountLines()

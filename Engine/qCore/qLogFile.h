@@ -6,7 +6,8 @@
 #include <optional>
 #include <string_view>
 
-/// "_log.cn" in the working directory. It is open only during a call, so anyone may move, edit or delete it.
+/// "_log.cn" in the working directory. Anyone may move, edit or delete it: each append makes sure that the name still
+/// leads to the file as we left it, and opens it afresh if not.
 class LogFile
 {
 public:
@@ -19,6 +20,7 @@ public:
     void Truncate();
 
 private:
+    std::optional<OpenFile> m_file;
     std::optional<FileStamp> m_stamp; ///< The file as we last left it.
     std::optional<std::size_t> m_lineCount;
 };

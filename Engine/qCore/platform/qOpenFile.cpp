@@ -8,6 +8,21 @@
 #include <ctime>
 #include <utility>
 
+namespace
+{
+FileStamp ToStamp(const struct stat& status)
+{
+    return {status.st_dev,  status.st_ino,         static_cast<std::uint64_t>(status.st_size),
+            status.st_mode, status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
+}
+} // namespace
+
+std::optional<FileStamp> StampOf(const char* path)
+{
+    struct stat status = {};
+    return stat(path, &status) == 0 ? std::optional(ToStamp(status)) : std::nullopt;
+}
+
 OpenFile OpenFile::ForReading(const char* path)
 {
     OpenFile file(open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK));
@@ -81,18 +96,18 @@ std::uint64_t OpenFile::Size() const
 std::optional<FileStamp> OpenFile::Stamp() const
 {
     struct stat status = {};
-    if (!IsOpen() || fstat(m_descriptor, &status) != 0)
-        return std::nullopt;
-    return FileStamp{status.st_dev, status.st_ino, static_cast<std::uint64_t>(status.st_size), status.st_mtim.tv_sec,
-                     status.st_mtim.tv_nsec};
+    return IsOpen() && fstat(m_descriptor, &status) == 0 ? std::optional(ToStamp(status)) : std::nullopt;
 }
 
-std::optional<FileStamp> OpenFile::Restamp(FileStamp before, std::uint64_t appended) const
+std::optional<FileStamp> OpenFile::LastingStamp() const
 {
     timespec now = {};
+    clock_gettime(CLOCK_REALTIME_COARSE, &now);
+    const std::optional<FileStamp> stamp = Stamp();
+    if (!stamp || stamp->modifiedSeconds != now.tv_sec || stamp->modifiedNanoseconds != now.tv_nsec)
+        return stamp;
+
     clock_gettime(CLOCK_REALTIME, &now);
     const timespec accessedAndModified[] = {{.tv_nsec = UTIME_OMIT}, now};
-    if (futimens(m_descriptor, accessedAndModified) != 0)
-        return std::nullopt;
-    return FileStamp{before.device, before.inode, before.size + appended, now.tv_sec, now.tv_nsec};
+    return futimens(m_descriptor, accessedAndModified) == 0 ? Stamp() : std::nullopt;
 }

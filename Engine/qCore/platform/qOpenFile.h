@@ -12,11 +12,15 @@ struct FileStamp
     std::uint64_t device = 0;
     std::uint64_t inode = 0;
     std::uint64_t size = 0;
+    std::uint32_t mode = 0;
     std::int64_t modifiedSeconds = 0;
     std::int64_t modifiedNanoseconds = 0;
 
     bool operator==(const FileStamp&) const = default;
 };
+
+/// No value when there is no such file.
+std::optional<FileStamp> StampOf(const char* path);
 
 /// Owns an unbuffered file of the operating system. Every operation on one that is not open fails.
 class OpenFile
@@ -50,11 +54,11 @@ public:
     std::uint64_t Size() const;
     std::optional<FileStamp> Stamp() const;
 
-    /// The stamp of a file that has grown by `appended` bytes since it had the stamp `before`.
+    /// The stamp of a file just written, which any later write is sure to change.
     ///
-    /// The kernel dates writes by a clock that ticks every few milliseconds, so a quick rewrite of the same size would
-    /// go unnoticed. This dates the file by the precise clock instead; any later write then changes its stamp.
-    std::optional<FileStamp> Restamp(FileStamp before, std::uint64_t appended) const;
+    /// Older kernels date writes by a clock that ticks every few milliseconds, so a quick rewrite of the same size
+    /// would go unnoticed. A file that bears the current tick is therefore dated again, by the precise clock.
+    std::optional<FileStamp> LastingStamp() const;
 
 private:
     int m_descriptor;

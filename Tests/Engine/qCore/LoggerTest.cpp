@@ -57,7 +57,9 @@ TEST_F(Logging, FileAndHistoryHoldTheTextWithoutThePrefix)
                                             "File: unknown, Line: -1 | Description: Odd | Value: 0.000000",
                                             "What | D | Value: 2.000000"};
     EXPECT_EQ(FileLines(), texts);
-    EXPECT_THAT(logger.GetLogs(), ElementsAre(FieldsAre(LogLevel::STRING, texts[0], 0.0), FieldsAre(LogLevel::ERROR, texts[1], 1.0), _, FieldsAre(static_cast<LogLevel>(99), texts[3], 2.0)));
+    EXPECT_THAT(logger.GetLogs(),
+                ElementsAre(FieldsAre(LogLevel::STRING, texts[0], 0.0), FieldsAre(LogLevel::ERROR, texts[1], 1.0), _,
+                            FieldsAre(static_cast<LogLevel>(99), texts[3], 2.0)));
     EXPECT_EQ(output.TakeErr(), "STRING: abc\nERROR: " + texts[1] + "\nWARNING: " + texts[2] + "\n");
     EXPECT_EQ(output.TakeOut(), "UNKNOWN LEVEL: " + texts[3] + "\n");
 }
@@ -88,6 +90,11 @@ TEST_F(Logging, OutsideChangesToTheFileCountEvenWhenItsSizeStays)
     std::filesystem::remove("_log.cn");
     logger.String("line 1");
     EXPECT_THAT(FileLines(), ElementsAre("line 1"));
+
+    std::filesystem::rename("_log.cn", "kept.cn");
+    logger.String("after the move");
+    EXPECT_THAT(FileLines(), ElementsAre("after the move"));
+    EXPECT_EQ(ReadTestFile("kept.cn"), "line 1\n");
 }
 
 TEST_F(Logging, AnUnwritableFileIsReportedAndTheRestGoesOn)
