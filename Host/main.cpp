@@ -1,9 +1,9 @@
+#include "application/qApplication.h"
 #include "platform/qFiles.h"
 #include "platform/qSharedLibrary.h"
 #include "qBuildInfo.h"
 #include "qCommandLine.h"
 #include "qWorkspace.h"
-#include "session/qSession.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -16,7 +16,7 @@ namespace
 
 constexpr int kUsageStatus = 2;
 
-void RunEditor(const CommandLine& commandLine)
+void Launch(const CommandLine& commandLine)
 {
     // The program lies in bin/, with lib/ and the default workspace beside that.
     const fs::path installation = fs::path(getExecutableDir()).parent_path();
@@ -24,8 +24,8 @@ void RunEditor(const CommandLine& commandLine)
     const fs::path workspace = commandLine.workspace ? *commandLine.workspace : DefaultWorkspace();
     fs::current_path(PrepareWorkspace(workspace, installation / "Workspace"));
 
-    const SharedLibrary session(installation / "lib" / QUARN_SESSION_LIBRARY);
-    session.Find<RunSessionFunction>(kRunSessionName)({
+    const SharedLibrary application(installation / "lib" / QUARN_APPLICATION_LIBRARY);
+    application.Find<RunEditorFunction>(kRunEditorName)({
         .mountArchives = HoldsArchive(workspace),
         .quitAfterFrames = commandLine.quitAfterFrames,
         .models = commandLine.models,
@@ -37,7 +37,7 @@ void Execute(const CommandLine& commandLine)
     switch (commandLine.action)
     {
     case CommandLine::Action::Run:
-        RunEditor(commandLine);
+        Launch(commandLine);
         break;
     case CommandLine::Action::ShowHelp:
         std::cout << HelpText();

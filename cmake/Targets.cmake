@@ -8,8 +8,6 @@
 function(quarn_add_library name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "PUBLIC;PRIVATE")
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
-    file(CONFIGURE OUTPUT empty.cpp CONTENT "")
-    list(APPEND sources ${CMAKE_CURRENT_BINARY_DIR}/empty.cpp)
     string(TOUPPER ${name}_API export_macro)
 
     add_library(${name}Objects OBJECT ${sources})

@@ -1,4 +1,4 @@
-#include "qSession.h"
+#include "qApplication.h"
 
 #include "platform/qSignals.h"
 #include "qCore.h"
@@ -7,9 +7,9 @@
 #include "qRender.h"
 #include "qTimeSystem.h"
 
-extern "C" QSESSION_API RunSessionFunction QuarnRunSession;
+extern "C" QAPPLICATION_API RunEditorFunction QuarnRunEditor;
 
-void QuarnRunSession(const SessionOptions& options)
+void QuarnRunEditor(const RunOptions& options)
 {
     InstallTerminationHandlers();
 
