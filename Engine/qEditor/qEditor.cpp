@@ -7,6 +7,7 @@
 #include "graph/qVariablesFile.h"
 #include "qConfig.h"
 #include "qConsoleCommands.h"
+#include "qEditorCommands.h"
 #include "qEditorGlobals.h"
 #include "qGameplay.h"
 #include "qHeatMap.h"
@@ -18,6 +19,7 @@
 #include "qUpdater.h"
 #include "qVariableRegistry.h"
 #include "ui/IUIContext.h"
+#include "ui/qLayoutFile.h"
 
 #include <iostream>
 
@@ -67,9 +69,11 @@ void UIEditor::InitEditor()
     PublishReporters();
     ConsoleCommands::InitBuiltInCommands();
     g_editorConfig.loadConfig(CONFIG::PATHS.editor);
+    LoadPanelsFromLua("scripts/ui_panel.lua");
     LoadLocalVarsFromFile("scripts", g_graphVarRegistry);
     StartTools();
     CheckForUpdate();
+    LoadState();
     RunStartupScripts();
     RegisterSetDeformationOverlayCallback(SetDeformationOverlay);
 }

@@ -63,12 +63,12 @@ void ChangeLanguage(std::string langCode)
 
 void SaveUIState()
 {
-    LOG.Warning(std::string("Not built yet: saving ") + kUIStateFile, 0, "qEditor", __LINE__);
+    Flush(kUIStateFile);
 }
 
 void LoadState()
 {
-    LOG.Warning(std::string("Not built yet: loading ") + kUIStateFile, 0, "qEditor", __LINE__);
+    LoadUIState(kUIStateFile);
 }
 
 void PerformanceMonitor(bool) {}

@@ -139,6 +139,17 @@ Value Value::Field(const Value& key) const
     return stack.Read(-1);
 }
 
+int Value::Length() const
+{
+    if (!IsTable())
+        return 0;
+    lua_State* state = LiveReference()->state;
+    const Stack stack(state);
+    stack.Push(*this);
+    const lua_Unsigned length = lua_rawlen(state, -1);
+    return std::in_range<int>(length) ? static_cast<int>(length) : 0;
+}
+
 std::vector<std::pair<Value, Value>> Value::Pairs() const
 {
     if (!IsTable())

@@ -94,6 +94,9 @@ public:
     Value operator[](std::string_view key) const;
     Value operator[](int index) const;
 
+    /// Lua's `#` of a table, without asking its metatable. 0 when this is not a table.
+    int Length() const;
+
     /// The keys and values of a table in Lua's traversal order: the list part in index order, then the rest.
     std::vector<std::pair<Value, Value>> Pairs() const;
     /// Those values of `Pairs` that are tables: the entries of a list of records.

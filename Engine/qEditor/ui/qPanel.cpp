@@ -2,9 +2,9 @@
 
 #include "ui/qBasicWidgets.h"
 #include "ui/qButton.h"
+#include "ui/qUniqueName.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 std::vector<UIPanel> panels;
 
@@ -34,22 +34,12 @@ bool FindElement(std::string UIElement::*field, const std::string& wanted, int& 
     return false;
 }
 
-using TextSet = std::unordered_set<std::string>;
-
-std::string FirstFree(const std::string& base, const char* separator, const TextSet& taken)
-{
-    std::string candidate = base;
-    for (int number = 1; taken.contains(candidate); ++number)
-        candidate = base + separator + std::to_string(number);
-    return candidate;
-}
-
 std::string MakeUniqueAmongPanels(std::string UIPanel::*field, const std::string& base)
 {
-    TextSet taken;
+    UniqueName unique(base);
     for (const UIPanel& panel : panels)
-        taken.insert(panel.*field);
-    return FirstFree(base, "##", taken);
+        unique.Exclude(panel.*field);
+    return unique.FirstFree();
 }
 
 } // namespace
@@ -96,12 +86,12 @@ std::string MakeUniquePanelId(const std::string& base)
 
 std::string MakeUniqueElementId(const std::string& base)
 {
-    TextSet taken;
+    UniqueName unique(base);
     for (const UIPanel& panel : panels)
         for (const auto& element : panel.elements)
-            if (element && element->id.starts_with(base))
-                taken.insert(element->id);
-    return FirstFree(base, "##", taken);
+            if (element)
+                unique.Exclude(element->id);
+    return unique.FirstFree();
 }
 
 std::string StripLabelId(const std::string& label)
@@ -111,13 +101,13 @@ std::string StripLabelId(const std::string& label)
 
 std::string MakeUniqueLabel(const UIPanel& panel, const std::string& base)
 {
-    TextSet taken;
+    UniqueName unique(base, " ");
     for (const auto& element : panel.elements)
     {
         if (const auto* button = dynamic_cast<const UIButton*>(element.get()))
-            taken.insert(StripLabelId(button->label));
+            unique.Exclude(StripLabelId(button->label));
         else if (const auto* checkbox = dynamic_cast<const UICheckbox*>(element.get()))
-            taken.insert(StripLabelId(checkbox->label));
+            unique.Exclude(StripLabelId(checkbox->label));
     }
-    return FirstFree(base, " ", taken);
+    return unique.FirstFree();
 }

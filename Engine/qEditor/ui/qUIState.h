@@ -5,3 +5,12 @@
 
 /// The keys of the widgets that the user changed since the UI state file was last written.
 extern std::unordered_set<std::string> g_uiStateDirty;
+
+/// Merges the changed three-float drags, float sliders and combo boxes into the UI state file, by label, and empties
+/// `g_uiStateDirty`. Does nothing while that is empty. A failed write is reported on standard error and leaves both the
+/// old file and the set as they were.
+void Flush(const std::string& path);
+
+/// Gives those widgets their saved values, without running their scripts. A combo box restored to its first or second
+/// option loads the language "eng" or "ua". A missing or broken file is reported on standard error.
+void LoadUIState(const std::string& path);
