@@ -45,7 +45,7 @@ float TurnRing(const Ray& ray, const glm::vec3& center, const glm::vec3& axis, g
 /// Turns `first` and `second` about `axis` and makes `third` perpendicular to both again.
 void TurnAxes(float radians, glm::vec3 axis, glm::vec3& first, glm::vec3& second, glm::vec3& third);
 
-/// Every circle of a gizmo is cut into this many pieces.
+/// Every circle of a gizmo is cut into this many segments.
 inline constexpr int kCircleSegments = 64;
 
 /// `kCircleSegments` + 1 points on a circle, from `u` towards `v` and back to the start.

@@ -10,7 +10,7 @@
 class QGAMEPLAY_API FunctionsRegister
 {
 public:
-    /// Begins a session with nothing to undo.
+    /// Starts with nothing to undo.
     void InitGameplay();
 };
 

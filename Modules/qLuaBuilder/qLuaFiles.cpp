@@ -51,7 +51,7 @@ bool ExpectLuaTable(const LuaFileResult& run, const std::string& path)
     if (run.value.IsTable())
         return true;
 
-    // Written in one piece, since loader threads report too.
+    // Written at once, since loader threads report too.
     if (run)
         std::cerr << "[Lua] Expected table in " + path + '\n';
     else if (run.status == LuaFileStatus::RunFailed)

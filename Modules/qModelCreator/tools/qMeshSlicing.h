@@ -7,7 +7,7 @@
 
 class StaticMesh;
 
-/// A piece of a section, in the world.
+/// One segment of a section, in the world.
 struct SectionSegment
 {
     glm::vec3 a{0.0f};

@@ -16,7 +16,7 @@ void EndLinkDrag(NodeGraphExecutor& graph);
 /// of its source.
 void DropLink(NodeGraphExecutor& graph, Node& target, const PortLayout& input);
 
-/// Removes the selected node and its links. A variable declared in this session goes too, from the registry and from
+/// Removes the selected node and its links. A variable declared since start-up goes too, from the registry and from
 /// the variables file, unless another node refers to it.
 void DeleteSelectedNode(NodeGraphExecutor& graph);
 
