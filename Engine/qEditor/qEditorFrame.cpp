@@ -31,6 +31,8 @@ ContentBrowser g_navigationBrowser;
 
 void DrawEditorCanvas()
 {
+    if (*Var::uiEditorMode)
+        CanvasUI::DrawEditor(g_canvasScale, g_canvasOrigin);
     CanvasUI::DrawAllPanels(g_canvasScale, g_canvasOrigin);
     CanvasUI::DrawAllElements(g_canvasScale, g_canvasOrigin);
     DrawBaseGizmo(g_canvasScale, g_canvasOrigin);

@@ -1,0 +1,7 @@
+#pragma once
+
+class IUIContext;
+struct UIPanel;
+
+/// Draws the inspector of a panel.
+void DrawPanelSettings(IUIContext& ui, UIPanel& panel);
