@@ -33,6 +33,9 @@ void UpdateUIScale()
     g_canvasScale.y = std::clamp(scale.y, kSmallestScale, kLargestScale);
     g_uiScale = std::min(g_canvasScale.x, g_canvasScale.y);
 
+    // The window's size changes before the display's, so the metrics were last set with the previous scale.
+    ScaleStyleMetrics();
+
     // Stretched text would blur, so the font is rebuilt at its new size.
     io.FontGlobalScale = 1.0f;
     g_UIContext->ReloadFontWithScale(g_uiScale);

@@ -252,6 +252,7 @@ void ListKeys(auto& entry, UIComboBox& combo)
     entry.Key("name", combo.name, Text{combo.label});
     entry.Key("enabled", combo.enabled, Flag{true});
     entry.Key("tooltip", combo.tooltip, Text{});
+    entry.RareKey("safeMode", combo.safeMode, kSafeMode);
     entry.Key("selectedIndex", *combo.selectedIndex, Integer<>{});
     ListOptionsCount(entry, combo);
     entry.Table("style", Indent::Nested, [&](auto& style) {

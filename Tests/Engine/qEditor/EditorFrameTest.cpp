@@ -91,6 +91,7 @@ TEST_F(EditorFrameTest, TheScaleFollowsTheDisplayAndTheFontIsRebuiltOnlyThen)
         EXPECT_EQ(g_lastCanvasScale, canvas);
         EXPECT_EQ(g_uiScale, ui);
         EXPECT_NEAR(ui_Font->FontSize, baseFontSize * ui, 1);
+        EXPECT_EQ(driver.ui().GetStyle().FramePadding.y, 6 * ui);
     }
 
     driver.ui().GetIO().FontGlobalScale = 1.25f; // A rebuild would reset it.
