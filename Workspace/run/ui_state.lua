@@ -1,0 +1,3 @@
+ui_state = {
+    ["##language"] = 0,
+}

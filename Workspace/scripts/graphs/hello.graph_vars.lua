@@ -1,0 +1,3 @@
+variables = {
+    { name = "greeting", type = "string", value = "Hello from a graph!" }
+}

@@ -1,0 +1,4 @@
+-- Removes the selected objects from the scene.
+function BuildGraph(ctx)
+    Flow.onStart(ctx):call("DeleteSelectedObject")
+end

@@ -1,0 +1,4 @@
+-- A click lays the object on the clicked face.
+function BuildGraph(ctx)
+    Flow.onStart(ctx):call("OrientToFaceTool")
+end
