@@ -5,6 +5,7 @@
 #include "qMaterialManager.h"
 #include "qPanelCommands.h"
 #include "qToolMode.h"
+#include "ui/qLayoutFile.h"
 
 #include <memory>
 
@@ -182,6 +183,8 @@ TEST_F(WorkspaceControls, TheChosenLanguageComesBackAtTheNextStart)
     driver.Click("Українська");
     EXPECT_TRUE(driver.Has("Відкрити"));
 
+    // Also with the layout as the UI Editor writes it.
+    SavePanelsToLua("scripts/ui_panel.lua");
     g_labelTranslations.clear();
     Start();
     EXPECT_TRUE(driver.Has("Відкрити"));

@@ -147,10 +147,10 @@ local normals = panel("Normals", { 8, 305, 216, 126 }, {
 }, { hidden = true })
 
 -- The view is always 600 x 600. The panel cuts off its right edge, to leave the model in sight.
-local crossSection = panel("Cross-section", { 800, 48, 472, 664 }, {
+local crossSection = panel("Cross-section", { 800, 48, 472, 648 }, {
     widget("cross_section", "cross_section", { 0, 0, 600, 600 }, {}),
     label({ 12, 37, 448, 40 }, "Drag the arrows and rings on the model to move the plane.", color.ink),
-    label({ 12, 631, 448, 32 }, "Click two points here to measure. The wheel zooms and the right button pans."),
+    label({ 12, 630, 452, 17 }, "Two clicks measure, the wheel zooms, the right button pans."),
 }, { hidden = true, style = { bgColor = color.panel, rounding = 6, padding = 0 } })
 
 local figures = {}
@@ -204,8 +204,8 @@ local material = panel("Material", { 1000, 380, 272, 99 }, {
 -- What comes and goes
 
 local welcome = panel("Welcome", { 440, 260, 400, 150 }, {
-    label({ 16, 40, 376, 18 }, "Open an STL, OBJ, PLY, FBX or DAE file to begin.", color.text),
-    label({ 16, 64, 376, 36 }, "No model at hand? Try content/vase.ply."),
+    label({ 16, 40, 376, 18 }, "Open an STL, OBJ, PLY or FBX file to begin.", color.text),
+    label({ 16, 64, 376, 36 }, "No model at hand? In the dialog, choose run → content → vase.ply."),
     button({ 16, 104, 180, 32 }, "Open a model", "open_model", { look = look.accent, name = "welcome_open" }),
     button({ 204, 104, 180, 32 }, "Take the tour", "toggle_tutorial", { name = "welcome_tour" }),
 })

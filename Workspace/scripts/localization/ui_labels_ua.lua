@@ -38,8 +38,8 @@ return {
     ["Cross-section"] = "Переріз",
     ["Drag the arrows and rings on the model to move the plane."] =
         "Тягніть стрілки та кільця на моделі, щоб рухати площину.",
-    ["Click two points here to measure. The wheel zooms and the right button pans."] =
-        "Клацніть тут дві точки, щоб виміряти. Коліщатко змінює масштаб, права кнопка зсуває.",
+    ["Two clicks measure, the wheel zooms, the right button pans."] =
+        "Два кліки — вимір, коліщатко — масштаб, права кнопка — зсув.",
     ["Heat map"] = "Теплова карта",
     ["Blocking undercuts"] = "Теплова карта",
     ["The warmer a dot, the further the surface overhangs there. The scale is in degrees."] =
@@ -71,8 +71,9 @@ return {
 
     -- Greeting, updates and leaving
     ["Welcome"] = "Вітаємо",
-    ["Open an STL, OBJ, PLY, FBX or DAE file to begin."] = "Щоб почати, відкрийте файл STL, OBJ, PLY, FBX або DAE.",
-    ["No model at hand? Try content/vase.ply."] = "Немає моделі під рукою? Спробуйте content/vase.ply.",
+    ["Open an STL, OBJ, PLY or FBX file to begin."] = "Щоб почати, відкрийте файл STL, OBJ, PLY або FBX.",
+    ["No model at hand? In the dialog, choose run → content → vase.ply."] =
+        "Немає моделі під рукою? Виберіть у діалозі run → content → vase.ply.",
     ["Open a model"] = "Відкрити модель",
     ["Take the tour"] = "Короткий огляд",
     ["UpdateToast"] = "Доступна нова версія",
@@ -96,8 +97,8 @@ return {
     ["4/6  Inspect"] = "4/6  Дослідіть",
     ["5/6  Design your own panels"] = "5/6  Створіть власні панелі",
     ["6/6  Script with nodes"] = "6/6  Програмуйте вузлами",
-    ["Press Open and choose a file. Try vase.ply in the folder \"content\". Every model you open joins the list on the right."] =
-        "Натисніть «Відкрити» й виберіть файл. Спробуйте vase.ply у теці «content». Кожна відкрита модель з’являється у списку праворуч.",
+    ["Press Open and choose a file, such as run → content → vase.ply. Every model you open joins the list on the right."] =
+        "Натисніть «Відкрити» й виберіть файл, як-от run → content → vase.ply. Кожна відкрита модель з’являється у списку праворуч.",
     ["Drag with the right mouse button to circle the model and with the middle one to pan. The wheel zooms."] =
         "Тягніть правою кнопкою миші, щоб обертати вид, а середньою — щоб зсувати його. Коліщатко змінює масштаб.",
     ["Click a model, then drag its handles and rings or the numbers of the Object panel. Undo takes any step back."] =

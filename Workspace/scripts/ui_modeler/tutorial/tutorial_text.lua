@@ -1,6 +1,6 @@
 -- The text of each page of the tutorial. Its heading is in tutorial.lua.
 return {
-    { text = "Press Open and choose a file. Try vase.ply in the folder \"content\". Every model you open joins the list on the right." },
+    { text = "Press Open and choose a file, such as run → content → vase.ply. Every model you open joins the list on the right." },
     { text = "Drag with the right mouse button to circle the model and with the middle one to pan. The wheel zooms." },
     { text = "Click a model, then drag its handles and rings or the numbers of the Object panel. Undo takes any step back." },
     { text = "The tools on the left measure the selected model and show its normals, a cut through it, and where it overhangs." },
