@@ -5,7 +5,7 @@
 #include "ui/IUIContext.h"
 #include "ui/qElement.h"
 
-/// The sizes of edit buffers, terminator included. A longer text is cut only when the user edits it.
+/// The sizes of edit buffers, terminator included. A text that is longer already can be edited but not grow.
 inline constexpr size_t kShortTextCapacity = 128;
 inline constexpr size_t kLongTextCapacity = 256;
 

@@ -87,7 +87,7 @@ extern template class UISlider<float>;
 using UISliderInt = UISlider<int>;
 using UISliderFloat = UISlider<float>;
 
-/// A box of several lines of text. Every edit runs `script`; editing cuts the text to 4095 bytes.
+/// A box of several lines of text. Every edit runs `script`. Typing stops at 4095 bytes.
 class UIInputTextArea final : public UIElement
 {
 public:
