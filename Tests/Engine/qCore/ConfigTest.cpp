@@ -13,15 +13,24 @@ using CoreStartUp = CoreTest;
 
 TEST_F(Config, LinesAreSplitTrimmedAndTyped)
 {
-    std::istringstream text(" \ttitle = two words\t \n" "a=b=c\n" "no entry\n" "=nameless\n" "# x = 1\n"
-                            "bool fullscreen = true and more\n" "floatingPoint = 1.25 px\n"
-                            "twice = 1\n" "twice = 2\n" "float twice =\n" "bool fresh =");
+    std::istringstream text(" \ttitle = two words\t \n"
+                            "a=b=c\n"
+                            "no entry\n"
+                            "=nameless\n"
+                            "# x = 1\n"
+                            "bool fullscreen = true and more\n"
+                            "floatingPoint = 1.25 px\n"
+                            "twice = 1\n"
+                            "twice = 2\n"
+                            "float twice =\n"
+                            "bool fresh =");
     ConfigManager config;
     config.setConfigValue("stale", "1");
     config.loadFromStream(text);
 
-    const ConfigManager::Values expected = {{"title", "two words"}, {"a", "b=c"}, {"", "nameless"}, {"# x", "1"},
-                                            {"fullscreen", "true"}, {"ingPoint", "1.25"}, {"twice", "2"}, {"fresh", ""}};
+    const ConfigManager::Values expected = {{"title", "two words"}, {"a", "b=c"},           {"", "nameless"},
+                                            {"# x", "1"},           {"fullscreen", "true"}, {"ingPoint", "1.25"},
+                                            {"twice", "2"},         {"fresh", ""}};
     EXPECT_EQ(config.getAll(), expected);
 }
 
@@ -61,7 +70,9 @@ TEST_F(Config, SavingRoundTripsAndAFailureIsNotCalledSaved)
     config.setFloat("speed", 2.0f);
     config.saveConfig("a.cfg");
     EXPECT_EQ(ReadTestFile("a.cfg"), "speed = 2.000000\n");
-    EXPECT_THAT(TakeLog(), ElementsAre(StartsWith("Set speed to 2 |"), StartsWith("Saving configuration: speed = 2.000000"), StartsWith("Config saved toa.cfg")));
+    EXPECT_THAT(TakeLog(),
+                ElementsAre(StartsWith("Set speed to 2 |"), StartsWith("Saving configuration: speed = 2.000000"),
+                            StartsWith("Config saved toa.cfg")));
 
     config.setBool("flag", true);
     config.saveConfig("a.cfg");

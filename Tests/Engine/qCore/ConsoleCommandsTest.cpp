@@ -49,7 +49,9 @@ TEST_F(Commands, GetAndSetAnswerEveryLineWithOneMessage)
     RegisterVariable("size", &size, VarType::Vec2);
     InitBuiltInCommands();
 
-    const auto at = [](int line) { return "File: qConsoleCommands, Line: " + std::to_string(line) + " | Description: "; };
+    const auto at = [](int line) {
+        return "File: qConsoleCommands, Line: " + std::to_string(line) + " | Description: ";
+    };
     const std::pair<std::string, std::string> dialogue[] = {
         {"set flag yes", "Set flag = yes"},
         {"get flag ignored", "flag = false"},
@@ -87,6 +89,7 @@ TEST_F(Commands, ListvarsNamesOnlyTheScalarTypes)
     RegisterVariable("name", &name, VarType::String);
     RegisterVariable("position", &position, VarType::Vec3);
     ExecuteCommand("listvars");
-    EXPECT_THAT(TakeLog(), UnorderedElementsAre(StartsWith("Registered Variables:"), StartsWith("  name (string)"), StartsWith("  position ()")));
+    EXPECT_THAT(TakeLog(), UnorderedElementsAre(StartsWith("Registered Variables:"), StartsWith("  name (string)"),
+                                                StartsWith("  position ()")));
 }
 } // namespace

@@ -14,15 +14,17 @@ TEST(Expressions, OperandsAreNamesThenLiteralsThenText)
 {
     const NamedValues values = {{"true", Number(9)}};
     const std::pair<std::string, VariantValue> cases[] = {
-        {"true", Number(9)}, {"false", Boolean(false)}, {"12abc", Number(12)}, {" 5", Number(5)},
-        {"1e39", String("1e39")}, {"\"7\"", String("7")}, {"\"\"", String("")}, {"\"", String("\"")}, {"", String("")}};
+        {"true", Number(9)},  {"false", Boolean(false)}, {"12abc", Number(12)},
+        {" 5", Number(5)},    {"1e39", String("1e39")},  {"\"7\"", String("7")},
+        {"\"\"", String("")}, {"\"", String("\"")},      {"", String("")}};
     for (const auto& [operand, expected] : cases)
         EXPECT_EQ(ResolveOperand(operand, values), expected) << operand;
 }
 
 TEST(Expressions, Operators)
 {
-    const NamedValues values = {{"v3", VariantValue::FromVec3({1, 0.25f, 1234567})}, {"v2", VariantValue::FromVec2({1, 2})}};
+    const NamedValues values = {{"v3", VariantValue::FromVec3({1, 0.25f, 1234567})},
+                                {"v2", VariantValue::FromVec2({1, 2})}};
     const std::tuple<std::string, std::string, std::string, VariantValue> cases[] = {
         {"2", "+", "3", Number(5)},
         {"2", "+", "\"a\"", String("2.000000a")},

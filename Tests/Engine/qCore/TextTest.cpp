@@ -35,9 +35,10 @@ TEST(NumberText, ParsingAgreesWithTheStandardLibrary)
 {
     for (const char* lead : {"", " \t\n", "+", "-", "+-", "-+", "++", "- "})
     {
-        for (const char* body : {"", "0", "12abc", "010", "1.5", ".5", "5.", ".", "1,5", "1e3", "1e", "1e+", "1e39", "1e-60",
-                                 "2147483647", "2147483648", "2147483649", "0x10", "0X1.8p1", "0x.8", "0x", "0x.", "0xinf",
-                                 "0x-1", "0x1p999", "inf", "INFINITY", "info", "NaN", "na", "abc"})
+        for (const char* body : {"",           "0",    "12abc",    "010",  "1.5",  ".5",    "5.",         ".",
+                                 "1,5",        "1e3",  "1e",       "1e+",  "1e39", "1e-60", "2147483647", "2147483648",
+                                 "2147483649", "0x10", "0X1.8p1",  "0x.8", "0x",   "0x.",   "0xinf",      "0x-1",
+                                 "0x1p999",    "inf",  "INFINITY", "info", "NaN",  "na",    "abc"})
         {
             const std::string text = std::string(lead) + body;
             EXPECT_EQ(Outcome([&] { return ParseInt(text); }), Outcome([&] { return std::stoi(text); })) << text;
@@ -81,15 +82,19 @@ TEST(NumberText, FormattingAgreesWithPrintf)
 
 TEST(NumberText, TruncationIsDefinedForEveryValue)
 {
-    const std::pair<double, int> cases[] = {{-1.9, -1}, {2147483647.9, INT_MAX}, {2147483648.0, INT_MIN}, {-1e30, INT_MIN}, {NAN, INT_MIN}};
+    const std::pair<double, int> cases[] = {
+        {-1.9, -1}, {2147483647.9, INT_MAX}, {2147483648.0, INT_MIN}, {-1e30, INT_MIN}, {NAN, INT_MIN}};
     for (const auto& [value, expected] : cases)
         EXPECT_EQ(TruncateToInt(value), expected) << value;
 }
 
 TEST(Text, FileNamesEndAtEitherSeparatorAndStemsAtTheLastDot)
 {
-    const std::array<std::string, 3> cases[] = {{"a/b\\c.graph.lua", "c.graph.lua", "c.graph"}, {"dir.old/mesh", "mesh", "mesh"},
-                                                {".hidden", ".hidden", ".hidden"}, {"a/..", "..", ".."}, {"a/", "", ""}};
+    const std::array<std::string, 3> cases[] = {{"a/b\\c.graph.lua", "c.graph.lua", "c.graph"},
+                                                {"dir.old/mesh", "mesh", "mesh"},
+                                                {".hidden", ".hidden", ".hidden"},
+                                                {"a/..", "..", ".."},
+                                                {"a/", "", ""}};
     for (const auto& [path, name, stem] : cases)
     {
         EXPECT_EQ(FileNamePart(path), name);

@@ -45,12 +45,14 @@ TEST_F(Variables, TypedAccessRefusesMissingNullAndWronglyTypedVariables)
 {
     bool flag = false;
     RegisterVariable("flag", nullptr, VarType::Int);
-    EXPECT_THAT([] { GetRegisteredVarPtr<int>("flag"); }, ThrowsMessage<std::runtime_error>("Variable not found: flag"));
+    EXPECT_THAT([] { GetRegisteredVarPtr<int>("flag"); },
+                ThrowsMessage<std::runtime_error>("Variable not found: flag"));
     EXPECT_THAT([] { GetRegisteredVarPtr<int>("x"); }, ThrowsMessage<std::runtime_error>("Variable not found: x"));
 
     RegisterVariable("flag", &flag, VarType::Bool);
     EXPECT_EQ(GetRegisteredVarPtr<bool>("flag"), &flag);
-    EXPECT_THAT([] { GetRegisteredVarPtr<std::string>("flag"); }, ThrowsMessage<std::runtime_error>(HasSubstr("flag is bool, expected string")));
+    EXPECT_THAT([] { GetRegisteredVarPtr<std::string>("flag"); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("flag is bool, expected string")));
     EXPECT_EQ(FindRegisteredVarPtr<bool>("flag"), &flag);
     EXPECT_EQ(FindRegisteredVarPtr<int>("flag"), nullptr);
 }

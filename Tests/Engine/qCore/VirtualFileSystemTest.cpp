@@ -22,11 +22,24 @@ protected:
 
 TEST(ArchivePath, NormalForm)
 {
-    const std::pair<std::string, std::string> cases[] = {
-        {"../configs/x.cfg", "configs/x.cfg"}, {"..\\configs\\x.cfg", "configs/x.cfg"}, {"./a/../b.lua", "b.lua"},
-        {"../../s/s.lua", "s/s.lua"}, {"../.hidden/f", "hidden/f"}, {".hidden/f", ".hidden/f"}, {"a//b/./", "a/b/"},
-        {"a/b/..", "a/"}, {"a/..", "."}, {"a/../../b", "b"}, {"a../", "a../"}, {"..", ".."}, {"../", ".."},
-        {"/../abs/f", "/abs/f"}, {"C:\\..\\f", "C:/f"}, {"", ""}, {"../..", ""}, {"../...", ""}};
+    const std::pair<std::string, std::string> cases[] = {{"../configs/x.cfg", "configs/x.cfg"},
+                                                         {"..\\configs\\x.cfg", "configs/x.cfg"},
+                                                         {"./a/../b.lua", "b.lua"},
+                                                         {"../../s/s.lua", "s/s.lua"},
+                                                         {"../.hidden/f", "hidden/f"},
+                                                         {".hidden/f", ".hidden/f"},
+                                                         {"a//b/./", "a/b/"},
+                                                         {"a/b/..", "a/"},
+                                                         {"a/..", "."},
+                                                         {"a/../../b", "b"},
+                                                         {"a../", "a../"},
+                                                         {"..", ".."},
+                                                         {"../", ".."},
+                                                         {"/../abs/f", "/abs/f"},
+                                                         {"C:\\..\\f", "C:/f"},
+                                                         {"", ""},
+                                                         {"../..", ""},
+                                                         {"../...", ""}};
     for (const auto& [path, normal] : cases)
         EXPECT_EQ(VirtualFileSystem::NormalizePath(path), normal) << path;
 }
@@ -35,7 +48,8 @@ TEST_F(Archives, TheFirstArchiveAndItsLastEntryWin)
 {
     const std::string binary("new\0\xFF", 5);
     ASSERT_TRUE(Mount(ArchiveBuilder().Add("scripts/a", "old").Add("..\\scripts\\a", binary).Bytes()));
-    ASSERT_TRUE(Mount(ArchiveBuilder().Add("scripts/a", "second").Add("scriptsExtra/x", "x").Add("b", "").Bytes(), "b.qdata"));
+    ASSERT_TRUE(
+        Mount(ArchiveBuilder().Add("scripts/a", "second").Add("scriptsExtra/x", "x").Add("b", "").Bytes(), "b.qdata"));
 
     for (const char* path : {"scripts/a", "../scripts/a", "./scripts/a"})
         EXPECT_EQ(ReadArchiveFile(path), binary);
@@ -107,7 +121,8 @@ TEST_F(Archives, AnEntryOutsideTheArchiveFailsAloneAndTheTraceTellsEachOutcome)
 
 TEST_F(Archives, MutatedArchivesAreRefusedOrReadWithinBounds)
 {
-    const std::string good = ArchiveBuilder().Add("../a/b.lua", "return 1").Add("c\\..\\d", "").Add("e", "data").Bytes();
+    const std::string good =
+        ArchiveBuilder().Add("../a/b.lua", "return 1").Add("c\\..\\d", "").Add("e", "data").Bytes();
     std::mt19937 random(7);
     int mounted = 0;
     for (int round = 0; round < 2000; ++round)

@@ -27,7 +27,8 @@ public:
         sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
         auto* generic = reinterpret_cast<sockaddr*>(&address);
         socklen_t size = sizeof address;
-        if (bind(m_socket, generic, size) != 0 || listen(m_socket, 8) != 0 || getsockname(m_socket, generic, &size) != 0)
+        if (bind(m_socket, generic, size) != 0 || listen(m_socket, 8) != 0 ||
+            getsockname(m_socket, generic, &size) != 0)
             throw std::runtime_error("Cannot listen on loopback");
         m_url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
         if (!responsesByPath.empty())
@@ -61,7 +62,8 @@ private:
         for (int client = 0; (client = accept(m_socket, nullptr, nullptr)) >= 0; close(client))
         {
             const auto found = responses.find(ReadRequestedPath(client));
-            const std::string response = found != responses.end() ? found->second : "HTTP/1.0 404 No\r\n\r\nversion = 404";
+            const std::string response =
+                found != responses.end() ? found->second : "HTTP/1.0 404 No\r\n\r\nversion = 404";
             send(client, response.data(), response.size(), MSG_NOSIGNAL);
         }
     }

@@ -82,7 +82,8 @@ TEST_F(Updates, AFailedDownloadLeavesTheOldFileAndNoOther)
         {"/cut", "HTTP/1.0 200 OK\r\nContent-Length: 100\r\n\r\nonly this"},
         {"/whole", LoopbackServer::Ok("new")},
     });
-    for (const std::string& url : {server.Url() + "/cut", server.Url() + "/missing", "file://" + dir / "secret", std::string()})
+    for (const std::string& url :
+         {server.Url() + "/cut", server.Url() + "/missing", "file://" + dir / "secret", std::string()})
     {
         EXPECT_FALSE(download_update(url.c_str(), "update.zip")) << url;
         EXPECT_THAT(output.TakeErr(), StartsWith("[Updater] Cannot download update.zip: "));
@@ -95,7 +96,7 @@ TEST_F(Updates, AFailedDownloadLeavesTheOldFileAndNoOther)
 TEST(Versions, CompareByTheirNumbers)
 {
     const std::tuple<const char*, const char*, bool> cases[] = {
-        {"1.10", "1.9", true}, {"v2", "1.9.9", true}, {"1.2.1", "1.2", true}, {"0.1", "", true},
+        {"1.10", "1.9", true},   {"v2", "1.9.9", true},  {"1.2.1", "1.2", true}, {"0.1", "", true},
         {"1.2.0", "1.2", false}, {"1.9", "1.10", false}, {"", "1.0", false}};
     for (const auto& [candidate, current, isLater] : cases)
         EXPECT_EQ(IsLaterVersion(candidate, current), isLater) << candidate << " after " << current;

@@ -54,7 +54,8 @@ TEST_F(Files, AFailedReplaceSaysWhyAndLeavesEverythingAsItWas)
     fs::create_directory("folder");
     fs::create_symlink("loop", "loop");
 
-    const std::pair<const char*, int> cases[] = {{"locked", EACCES}, {"folder", EISDIR}, {"missing/file", ENOENT}, {"loop", ELOOP}, {"", ENOENT}, {"file", EFBIG}};
+    const std::pair<const char*, int> cases[] = {{"locked", EACCES}, {"folder", EISDIR}, {"missing/file", ENOENT},
+                                                 {"loop", ELOOP},    {"", ENOENT},       {"file", EFBIG}};
     const FileSizeLimit limit(4096);
     for (const auto& [path, error] : cases)
     {

@@ -34,7 +34,8 @@ TEST_F(Labels, ABrokenLanguageLeavesNoTranslationAndIsLoggedOnlyWhenItDoesNotLoa
     WriteLanguage("failing", "return {} + 1");
     WriteLanguage("number", "return 5");
 
-    for (const auto& [lang, logged] : {std::pair{"missing", true}, {"garbled", true}, {"failing", false}, {"number", false}})
+    for (const auto& [lang, logged] :
+         {std::pair{"missing", true}, {"garbled", true}, {"failing", false}, {"number", false}})
     {
         g_labelTranslations["Save"] = "Old";
         LoadLabelTranslations(lang);

@@ -76,8 +76,9 @@ protected:
     ImVec2 origin;
 };
 
-using AllPlacedElements = testing::Types<UILabel, UISeparator, UIProgressBar, UICheckbox, UIButton, UIComboBox,
-                                         UIDragFloat, UIDragFloat3, UISliderInt, UISliderFloat, UIInputTextArea, UIImage>;
+using AllPlacedElements =
+    testing::Types<UILabel, UISeparator, UIProgressBar, UICheckbox, UIButton, UIComboBox, UIDragFloat, UIDragFloat3,
+                   UISliderInt, UISliderFloat, UIInputTextArea, UIImage>;
 
 MATCHER_P2(IsAt, x, y, "")
 {
