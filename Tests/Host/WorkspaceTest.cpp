@@ -45,6 +45,7 @@ TEST_F(Workspace, AMissingOrEmptyFolderGetsWritableDefaultsThatBothSpellingsReac
         EXPECT_EQ(ReadTestFile(run / "scripts/deep/a.lua"), "default script");
         EXPECT_TRUE(fs::equivalent(run / "configs/vars.lua", run / "../configs/vars.lua"));
         EXPECT_NE(fs::status(run / "configs/vars.lua").permissions() & fs::perms::owner_write, fs::perms::none);
+        EXPECT_EQ(ReadTestFile(run / "ui_state.lua"), "ui_state = {}\n");
         EXPECT_FALSE(HoldsArchive(folder));
     }
 }
@@ -53,11 +54,13 @@ TEST_F(Workspace, AUsersFilesAreNeitherOverwrittenNorRestoredAndTheFolderCanMove
 {
     PrepareWorkspace(workspace, seed);
     WriteTestFile(workspace / "configs/vars.lua", "mine");
+    WriteTestFile(workspace / "run/ui_state.lua", "my values");
     fs::remove(workspace / "scripts/deep/a.lua");
     fs::rename(workspace, temp / "moved");
 
     const fs::path run = PrepareWorkspace(temp / "moved", seed);
     EXPECT_EQ(ReadTestFile(run / "configs/vars.lua"), "mine");
+    EXPECT_EQ(ReadTestFile(run / "ui_state.lua"), "my values");
     EXPECT_FALSE(fs::exists(run / "scripts/deep/a.lua"));
 }
 

@@ -116,18 +116,18 @@ void PlaceOnFirstUse(IUIContext& ui)
     constexpr float kMargin = 10.0f;
 
     const ImVec2 farCorner = ui.GetIO().DisplaySize - ImVec2(kMargin, kMargin);
-    const ImVec2 corner(std::max(farCorner.x - kLeftColumnWidth - kPropertiesWidth * UsableUIScale(), 0.0f),
+    const ImVec2 corner(std::max(farCorner.x - (kLeftColumnWidth + kPropertiesWidth) * UsableUIScale(), 0.0f),
                         kTop * g_canvasScale.y);
     ui.SetNextWindowPos(corner, ImGuiCond_FirstUseEver);
     ui.SetNextWindowSize(farCorner - corner, ImGuiCond_FirstUseEver);
 }
 
-void DrawPalette(IUIContext& ui, UIPanel& panel)
+void DrawPalette(IUIContext& ui, UIPanel& panel, float columnWidth)
 {
-    const ImVec2 buttonSize{140.0f, 28.0f};
+    const ImVec2 buttonSize = ImVec2(140.0f, 28.0f) * UsableUIScale();
     constexpr float kGap = 2.0f;
 
-    const int perRow = std::max(static_cast<int>((ui.GetColumnWidth() + kGap) / (buttonSize.x + kGap)), 1);
+    const int perRow = std::max(static_cast<int>((columnWidth + kGap) / (buttonSize.x + kGap)), 1);
     int drawn = 0;
     for (const PaletteEntry& entry : ElementPalette())
     {
@@ -141,7 +141,7 @@ void DrawPalette(IUIContext& ui, UIPanel& panel)
 /// Never larger than its column: scrolling the whole window to a row would carry the properties out of sight.
 void DrawObjectList(IUIContext& ui)
 {
-    const ImVec2 largestSize{500.0f, 1200.0f};
+    const ImVec2 largestSize = ImVec2(500.0f, 1200.0f) * UsableUIScale();
     constexpr float kSmallestHeight = 150.0f;
     constexpr int kMostRows = 80;
     static int currentRow = 0;
@@ -165,12 +165,15 @@ void DrawObjectList(IUIContext& ui)
 
 void DrawObjectsColumn(IUIContext& ui)
 {
+    // Outside a child window a separator would cut through both columns, and push the properties down below it.
+    const float columnWidth = ui.GetColumnWidth();
+    const ScopedChild column{ui, "ObjectsColumn"};
     ui.Text("Available Elements");
     ui.Separator();
     if (ui.Button("Add New Panel"))
         AddNewPanel();
     if (UIPanel* panel = SelectedPanel())
-        DrawPalette(ui, *panel);
+        DrawPalette(ui, *panel, columnWidth);
     ui.Separator();
     ui.Separator();
     DrawObjectList(ui);
@@ -216,6 +219,7 @@ void InspectPanel(IUIContext& ui, UIPanel& panel)
 void DrawPropertiesColumn(IUIContext& ui)
 {
     const ScopedChild section{ui, "PropertiesSection", {}, true};
+    const ScopedItemWidth fields(ui, ui.GetContentRegionAvail().x / 2.0f); // The default width cuts long titles off.
     ui.SeparatorText("Properties");
     DrawFileButtons(ui);
 
@@ -238,7 +242,7 @@ void DrawWindow()
         return;
 
     ui.Columns(2);
-    ui.SetColumnWidth(0, kLeftColumnWidth);
+    ui.SetColumnWidth(0, kLeftColumnWidth * UsableUIScale());
     DrawObjectsColumn(ui);
     ui.NextColumn();
     DrawPropertiesColumn(ui);

@@ -68,6 +68,7 @@ void DrawEntryList(IUIContext& ui, UIImage& image)
     for (int i = 0; HasEntry(image, i); ++i)
     {
         const std::string number = std::to_string(i);
+        ui.AlignTextToFramePadding();
         ui.Text("[" + number + "] " + image.imagePaths[i] + (i == image.currentIndex ? "  < current" : ""));
         ui.SameLine();
         if (ui.Button("Remove##" + number))

@@ -93,6 +93,11 @@ struct [[nodiscard]] ScopedAlpha : UIScope
     ScopedAlpha(IUIContext& ui, float alpha) : UIScope(ui, &IUIContext::PopAlpha) { ui.PushAlpha(alpha); }
 };
 
+struct [[nodiscard]] ScopedItemWidth : UIScope
+{
+    ScopedItemWidth(IUIContext& ui, float width) : UIScope(ui, &IUIContext::PopItemWidth) { ui.PushItemWidth(width); }
+};
+
 struct [[nodiscard]] ScopedGroup : UIScope
 {
     explicit ScopedGroup(IUIContext& ui) : UIScope(ui, &IUIContext::EndGroup) { ui.BeginGroup(); }
