@@ -20,6 +20,7 @@
 namespace
 {
 
+constexpr const char* kTitle = "UI Editor";
 constexpr const char* kLayoutFile = "../scripts/ui_panel.lua";
 constexpr float kLeftColumnWidth = 400.0f;
 
@@ -108,8 +109,20 @@ ObjectList ListObjects()
     return list;
 }
 
+/// True once after a change of the display's size has left part of the window, and its resize grip, out of reach.
+bool WasCutOff(IUIContext& ui)
+{
+    static ImVec2 checkedDisplay;
+    const ImVec2 display = ui.GetIO().DisplaySize;
+    const bool isMinimised = display.x <= 0.0f || display.y <= 0.0f;
+    ImVec2 min, max;
+    if (isMinimised || !ui.GetWindowScreenRect(kTitle, min, max) || std::exchange(checkedDisplay, display) == display)
+        return false;
+    return max.x > display.x || max.y > display.y;
+}
+
 /// Along the right edge, clear of a toolbar at the top and of the place where new panels appear.
-void PlaceOnFirstUse(IUIContext& ui)
+void PlaceWindow(IUIContext& ui)
 {
     constexpr float kPropertiesWidth = 500.0f;
     constexpr float kTop = 50.0f;
@@ -118,8 +131,9 @@ void PlaceOnFirstUse(IUIContext& ui)
     const ImVec2 farCorner = ui.GetIO().DisplaySize - ImVec2(kMargin, kMargin);
     const ImVec2 corner(std::max(farCorner.x - (kLeftColumnWidth + kPropertiesWidth) * UsableUIScale(), 0.0f),
                         kTop * g_canvasScale.y);
-    ui.SetNextWindowPos(corner, ImGuiCond_FirstUseEver);
-    ui.SetNextWindowSize(farCorner - corner, ImGuiCond_FirstUseEver);
+    const ImGuiCond when = WasCutOff(ui) ? ImGuiCond_Always : ImGuiCond_FirstUseEver;
+    ui.SetNextWindowPos(corner, when);
+    ui.SetNextWindowSize(farCorner - corner, when);
 }
 
 void DrawPalette(IUIContext& ui, UIPanel& panel, float columnWidth)
@@ -235,9 +249,9 @@ void DrawPropertiesColumn(IUIContext& ui)
 void DrawWindow()
 {
     IUIContext& ui = *g_UIContext;
-    PlaceOnFirstUse(ui);
+    PlaceWindow(ui);
     ui.SetNextWindowBgAlpha(1.0f);
-    const ScopedWindow window{ui, "UI Editor"};
+    const ScopedWindow window{ui, kTitle};
     if (!window)
         return;
 

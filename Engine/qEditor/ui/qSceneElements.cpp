@@ -79,7 +79,9 @@ void DrawRow(IUIContext& ui, const ObjectRow& row, const ImVec2& barSize, const 
     ui.SetCursorPosX(8.0f * scale.x);
     DrawVisibilityBox(ui, row);
     ui.SameLine(0.0f, 6.0f * scale.x);
-    DrawOpacityBar(ui, row, barSize, 4.0f * scale.x);
+    // Level with the middle of the box, and within the panel however large the style makes the box.
+    ui.SetCursorPosY(ui.GetCursorPosY() + std::max(ui.GetFrameHeight() - barSize.y, 0.0f) / 2.0f);
+    DrawOpacityBar(ui, row, {Limited(ui.GetContentRegionAvail().x, 1.0f, barSize.x), barSize.y}, 4.0f * scale.x);
     ui.Separator();
 }
 

@@ -38,6 +38,19 @@ TEST_F(DesignerWindow, OpensClearOfTheToolbarAndOfANewPanel)
     EXPECT_EQ(driver.RectOf("Add Separator").min.x, driver.RectOf("Add Button").min.x);
 }
 
+TEST_F(DesignerWindow, StaysWhereItWasLeftUntilTheDisplayShrinksFromUnderIt)
+{
+    const ImVec2 corner = driver.RectOf("UI Editor").min;
+    driver.Drag(corner + ImVec2(200, 8), corner + ImVec2(100, 8));
+    driver.SetDisplaySize({1600, 900});
+    driver.Frames(2);
+    EXPECT_THAT(driver.RectOf("UI Editor").min, IsAt(corner.x - 100, corner.y));
+
+    driver.SetDisplaySize({1000, 600});
+    driver.Frames(2);
+    EXPECT_THAT(driver.RectOf("UI Editor").max, IsAt(990, 590));
+}
+
 TEST_F(DesignerWindow, WhatWasAddedIsSavedAndLoadedAgain)
 {
     driver.Click("Add New Panel");
