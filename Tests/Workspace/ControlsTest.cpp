@@ -194,8 +194,9 @@ TEST_F(WorkspaceControls, TheChosenLanguageComesBackAtTheNextStart)
     EXPECT_TRUE(driver.Has("Open"));
 }
 
-TEST_F(WorkspaceControls, ARequestToCloseShowsTheQuestionUntilItIsCancelled)
+TEST_F(WorkspaceControls, ARequestToCloseShowsTheQuestionUntilItIsCancelledEvenInDesignMode)
 {
+    Click("open_ui_editor");
     *Var::showConfirmExitPopup = true;
     driver.Frames(3);
     ExpectNoPanelsToOverlap();

@@ -11,4 +11,10 @@ function BuildGraph(ctx)
     ctx:CreateLink(entry, "exec", show, "exec")
     ctx:CreateLink(panel, "value", show, "name")
     ctx:CreateLink(shown, "value", show, "visible")
+
+    -- In design mode the two answers could not be pressed.
+    local off = ctx:CreateVariableNode("exit_design_mode", "bool", "false", ImVec2(300, 240))
+    local setMode = ctx:CreateVariableSetNode("ui_editor_mode", ImVec2(560, 40))
+    ctx:CreateLink(show, "then0", setMode, "exec")
+    ctx:CreateLink(off, "value", setMode, "value")
 end

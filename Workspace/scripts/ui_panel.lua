@@ -150,7 +150,7 @@ local normals = panel("Normals", { 8, 305, 216, 126 }, {
 local crossSection = panel("Cross-section", { 800, 48, 472, 648 }, {
     widget("cross_section", "cross_section", { 0, 0, 600, 600 }, {}),
     label({ 12, 37, 448, 40 }, "Drag the arrows and rings on the model to move the plane.", color.ink),
-    label({ 12, 630, 452, 17 }, "Two clicks measure, the wheel zooms, the right button pans."),
+    label({ 12, 629, 452, 17 }, "Two clicks measure, the wheel zooms, the right button pans."),
 }, { hidden = true, style = { bgColor = color.panel, rounding = 6, padding = 0 } })
 
 local figures = {}
