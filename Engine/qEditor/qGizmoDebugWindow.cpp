@@ -1,6 +1,7 @@
 #include "qCamera.h"
 #include "qEditor.h"
 #include "qEditorGlobals.h"
+#include "qGizmoGeometry.h"
 #include "qNumberText.h"
 #include "qSelectionManager.h"
 #include "qTransformGizmo.h"
@@ -13,9 +14,6 @@ namespace
 {
 
 constexpr int kDecimals = 2;
-
-/// The gizmo keeps its size on the screen, so its handles move out as the camera moves away.
-constexpr float kHandleOffsetPerDistance = 0.005f * 20.0f;
 
 void DrawPoint(IUIContext& ui, const std::string& caption, const glm::vec3& point)
 {
@@ -54,7 +52,7 @@ void UIEditor::GuizmoDebugInfo(bool show)
     ui.Text("Distance to Gizmo: " + FormatFixed(distance, kDecimals));
     ui.Separator();
 
-    const float offset = distance * kHandleOffsetPerDistance;
+    const float offset = GizmoHandleOffset(gizmo, camera.GetPosition());
     DrawPoint(ui, "Offset X Cube (Red):   ", gizmo + glm::vec3(offset, 0.0f, 0.0f));
     DrawPoint(ui, "Offset Y Cube (Green): ", gizmo + glm::vec3(0.0f, offset, 0.0f));
     DrawPoint(ui, "Offset Z Cube (Blue):  ", gizmo + glm::vec3(0.0f, 0.0f, offset));

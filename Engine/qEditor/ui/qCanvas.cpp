@@ -7,6 +7,7 @@
 #include "ui/qLabels.h"
 #include "ui/qPanel.h"
 #include "ui/qPanelWindow.h"
+#include "ui/qSceneElements.h"
 
 #include <cmath>
 
@@ -145,6 +146,7 @@ void CanvasUI::DrawAllPanels(const ImVec2& canvasScale, const ImVec2& canvasOrig
     if (display.x <= 0.0f || display.y <= 0.0f)
         return;
 
+    SceneObjectsElement::ReleaseCamera();
     for (int i = 0; i < std::ssize(panels); ++i)
         if (panels[i].visible)
             DrawThenAct([&] { DrawPanel(ui, i, canvasScale, canvasOrigin); });

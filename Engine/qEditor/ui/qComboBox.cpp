@@ -22,7 +22,8 @@ void Choose(UIComboBox& combo, int index)
     *combo.selectedIndex = index;
     g_uiStateDirty.insert(combo.label);
     if (!*Var::uiEditorMode)
-        RunElementScript(combo.items[index].script, combo.items[index].label, combo.safeMode);
+        RunElementScript(combo.items[index].script, combo.items[index].label, combo.safeMode,
+                         ScriptFailureLine::ComboOption);
 }
 
 void DrawOptions(IUIContext& ui, UIComboBox& combo)

@@ -49,18 +49,18 @@ void PerformAction(std::function<void()> action)
         action();
 }
 
-void RunElementScript(const std::string& script, const std::string& id, bool safeMode)
+void RunElementScript(const std::string& script, const std::string& id, bool safeMode, ScriptFailureLine line)
 {
     if (script.empty() || id.empty())
         return;
-    PerformAction([script, id, safeMode] {
+    PerformAction([script, id, safeMode, line] {
         try
         {
             RunLuaScript(script, id, safeMode);
         }
         catch (const std::exception& error)
         {
-            LOG.Error(std::string("Lua script failed: ") + error.what(), 0, "qUIElements", __LINE__);
+            LOG.Error(std::string("Lua script failed: ") + error.what(), 0, "qUIElements", static_cast<int>(line));
         }
     });
 }

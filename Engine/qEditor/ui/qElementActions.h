@@ -18,8 +18,16 @@ void DrawThenAct(const std::function<void()>& draw);
 /// reason an action should hold copies, not its element.
 void PerformAction(std::function<void()> action);
 
+/// The line that the log gives for a script's exception. Fixed, so that it stays the same from build to build.
+enum class ScriptFailureLine
+{
+    Widget = 895,
+    ComboOption = 366,
+};
+
 /// Runs a graph script as an action, unless `script` or `id` is empty. An exception from it is logged.
-void RunElementScript(const std::string& script, const std::string& id, bool safeMode);
+void RunElementScript(const std::string& script, const std::string& id, bool safeMode,
+                      ScriptFailureLine line = ScriptFailureLine::Widget);
 
 /// The first result of calling the global Lua function `name`. Nothing when there is no such global, or when the call
 /// fails, which is reported on standard error.

@@ -17,6 +17,15 @@ constexpr ImU32 kTextShadow = 0x64000000;
 constexpr float kTextMargin = 8.0f;
 constexpr float kNameScrollSpeed = 150.0f;
 
+bool g_listBlocksCamera = false;
+
+void BlockCamera(bool blocked)
+{
+    *Var::blockMouseScroll = blocked;
+    *Var::blockMouseRotation = blocked;
+    g_listBlocksCamera = blocked;
+}
+
 /// One scene object's line of the list.
 struct ObjectRow
 {
@@ -90,9 +99,7 @@ void DrawRow(IUIContext& ui, const ObjectRow& row, const ImVec2& barSize, const 
 void SceneObjectsElement::Draw(const ImVec2& scale, const ImVec2&, SelectCallback)
 {
     IUIContext& ui = *g_UIContext;
-    const bool pointerIsOverList = ui.IsWindowHovered(ImGuiHoveredFlags_AllowWhenBlockedByActiveItem);
-    *Var::blockMouseScroll = pointerIsOverList;
-    *Var::blockMouseRotation = pointerIsOverList;
+    BlockCamera(ui.IsWindowHovered(ImGuiHoveredFlags_AllowWhenBlockedByActiveItem));
 
     const Scene::Objects& objects = g_scene.GetObjects();
     static std::vector<float> nameScrolls;
@@ -113,6 +120,12 @@ const std::string& SceneObjectsElement::GetId() const
 {
     static const std::string sharedId = "SceneObjectsElement";
     return sharedId;
+}
+
+void SceneObjectsElement::ReleaseCamera()
+{
+    if (g_listBlocksCamera)
+        BlockCamera(false);
 }
 
 void Cross2DWindow::Draw(const ImVec2& scale, const ImVec2&, SelectCallback)

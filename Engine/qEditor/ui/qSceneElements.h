@@ -14,6 +14,10 @@ public:
     void DrawProperties(IUIContext*) override {}
     UIElementStyle* GetStyle() override { return &listStyle; }
 
+    /// A list blocks the camera while the pointer is over it. Call this before the panels are drawn: a list whose
+    /// panel was collapsed or hidden under the pointer is no longer there to lift the block.
+    static void ReleaseCamera();
+
     UIElementStyle listStyle;
 };
 

@@ -68,7 +68,7 @@ void DrawBindingRows(IUIContext& ui, Widget& widget)
     DrawScriptPicker("Script", widget.script);
 }
 
-/// A hidden cursor does not stop at the edge of the screen.
+/// The cursor would cover the number that is being dragged.
 void HideCursorWhileDragging(IUIContext& ui)
 {
     if (ui.IsItemActive() && ui.IsMouseDragging(ImGuiMouseButton_Left))

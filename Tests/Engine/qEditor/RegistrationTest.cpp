@@ -70,6 +70,54 @@ TEST(Registration, SecondNamesReachThePrimitives)
     EXPECT_THAT(FindFunctionRecord("SubScale")->paramNames, ElementsAre("variable", "scale"));
 }
 
+struct CalledByName : EditorTest
+{
+    static VariantValue Call(const std::string& name, const std::vector<std::string>& arguments = {})
+    {
+        return FindFunctionRecord(name)->invoker(arguments);
+    }
+};
+
+TEST_F(CalledByName, UndoAndRedoWalkThroughAMoveAndADeletion)
+{
+    const ModelObject& cube = AddCube();
+    Call("SelectedAll");
+    Call("SetSelectedObjectPosition", {"1,2,3"});
+    Call("DeleteSelectedObject");
+
+    Call("Undo");
+    ASSERT_TRUE(g_scene.Contains(&cube));
+    EXPECT_EQ(cube.transform.getPosition(), glm::vec3(1, 2, 3));
+    Call("Undo");
+    EXPECT_EQ(cube.transform.getPosition(), glm::vec3(0));
+
+    Call("Redo");
+    EXPECT_EQ(cube.transform.getPosition(), glm::vec3(1, 2, 3));
+    Call("Redo");
+    EXPECT_TRUE(g_scene.IsEmpty());
+}
+
+TEST_F(CalledByName, EachSwitchInvertsItsOwnVariable)
+{
+    const std::pair<const char*, Variable<bool>> switches[] = {
+        {"ToggleDeformationMap", Var::showDeformationMap},
+        {"TogglWireframe", Var::wireframe},
+        {"TogglCameraSnap", Var::cameraSnap},
+        {"SetStyle", Var::darkStyle},
+        {"ToggleToolNormalsLineFlip", Var::hideNormals},
+    };
+    for (const auto& [name, variable] : switches)
+    {
+        for (const bool before : {false, true})
+        {
+            *variable = before;
+            const VariantValue result = Call(name);
+            EXPECT_NE(*variable, before) << name;
+            EXPECT_TRUE(!FindFunctionRecord(name)->HasResult() || result.boolean == *variable) << name;
+        }
+    }
+}
+
 /// What the text parameters of a sane call name: a panel, a label in it, and a debug shape.
 const std::string kKnownName = "known";
 

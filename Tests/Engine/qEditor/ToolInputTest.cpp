@@ -1,6 +1,7 @@
 #include "GizmoTest.h"
 #include "qTransformGizmo.h"
 #include "qUndoManager.h"
+#include "support/ui/WatchedCursor.h"
 
 #include <GLFW/glfw3.h>
 
@@ -44,7 +45,13 @@ TEST_F(ToolInput, ARingTurnsAboutTheWorldAxisAndPutsTheCursorBack)
 {
     cube.setRotation({90, 0, 0});
     const ImVec2 start = Ring(1);
-    driver.Drag(start, start + ImVec2(600, 0));
+    WatchedCursor pointer;
+    driver.MoveMouse(start);
+    driver.Press();
+    driver.MoveMouse(start + ImVec2(600, 0));
+    EXPECT_TRUE(pointer.hidden);
+    driver.Release();
+    EXPECT_FALSE(pointer.hidden);
 
     const glm::mat3 turned(cube.getModelMatrix());
     EXPECT_THAT(turned[1], IsNear(glm::vec3(0.5f, 0, std::sqrt(0.75f)), 1e-3f));

@@ -1,6 +1,7 @@
 #include "RenderVariables.h"
 #include "qCamera.h"
 #include "qDebugDraw.h"
+#include "qInput.h"
 #include "qMaterialManager.h"
 #include "qRender.h"
 #include "qRenderCommands.h"
@@ -176,6 +177,26 @@ TEST_F(OpenWindow, ClosingAsksFirstAndASecondRequestClosesRegardless)
     DisableClose();
     EnableClose();
     EXPECT_TRUE(render->ShouldClose());
+}
+
+TEST_F(OpenWindow, VerticalSyncStartsOnAndToggles)
+{
+    EXPECT_FALSE(ToggleVSync());
+    EXPECT_TRUE(ToggleVSync());
+    EXPECT_EQ(glfwGetError(nullptr), GLFW_NO_ERROR);
+}
+
+TEST_F(OpenWindow, TheCursorHidesAndComesBackWhereItIsPut)
+{
+    g_CursorController->Hide();
+    EXPECT_EQ(glfwGetInputMode(g_window, GLFW_CURSOR), GLFW_CURSOR_HIDDEN);
+    g_CursorController->Show();
+    EXPECT_EQ(glfwGetInputMode(g_window, GLFW_CURSOR), GLFW_CURSOR_NORMAL);
+
+    glm::dvec2 position;
+    g_CursorController->SetPosition(120, 80);
+    g_CursorController->GetPosition(&position.x, &position.y);
+    EXPECT_EQ(position, glm::dvec2(120, 80));
 }
 
 TEST_F(OpenWindow, TheFrameLimitEndsTheLoop)

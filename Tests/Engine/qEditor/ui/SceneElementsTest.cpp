@@ -55,6 +55,19 @@ TEST_F(SceneList, DraggingABarChangesOpacityWhileTheCameraIsBlocked)
     EXPECT_FALSE(*Var::blockMouseScroll || *Var::blockMouseRotation);
 }
 
+TEST_F(SceneList, APanelThatClosesUnderThePointerLetsTheCameraGoOnce)
+{
+    driver.Hover("##CustomBar_0");
+    ASSERT_TRUE(*Var::blockMouseRotation);
+    panels.front().visible = false;
+    driver.Frame();
+    EXPECT_FALSE(*Var::blockMouseScroll || *Var::blockMouseRotation);
+
+    *Var::blockMouseScroll = true; // As a script might.
+    driver.Frame();
+    EXPECT_TRUE(*Var::blockMouseScroll);
+}
+
 TEST_F(SceneList, ALongNameScrollsToItsEndWhileHoveredAndBack)
 {
     const std::string name(40, 'w');

@@ -1,5 +1,6 @@
 #include "PanelTest.h"
 #include "qTextureBridge.h"
+#include "support/ui/WatchedCursor.h"
 #include "ui/qElementActions.h"
 
 #include <span>
@@ -150,6 +151,21 @@ TEST_F(Widgets, AChangedValueReachesItsHookItsScriptAndTheStateFile)
     EXPECT_GT((*vector.value)[0], 0.0f);
     EXPECT_GT(RunsOf("changed"), 3);
     EXPECT_THAT(g_uiStateDirty, UnorderedElementsAre("Count", "Offset", "notes"));
+}
+
+TEST_F(Widgets, TheCursorIsHiddenOnlyWhileAVectorIsDragged)
+{
+    WatchedCursor cursor;
+    const ImVec2 start = PointOn(Add<UIDragFloat3>());
+    driver.Frames(2);
+    driver.MoveMouse(start);
+    driver.Press();
+    EXPECT_FALSE(cursor.hidden);
+    driver.MoveMouse(start + ImVec2(40, 0));
+    EXPECT_TRUE(cursor.hidden);
+    driver.Release();
+    driver.Frame();
+    EXPECT_FALSE(cursor.hidden);
 }
 
 TEST_F(Widgets, AGetterSuppliesTheValueWithoutCountingAsAChange)
