@@ -78,15 +78,6 @@ T* GetRegisteredVarPtr(const std::string& name)
     return static_cast<T*>(GetRegisteredStorage(name, VarTypeOf<T>()));
 }
 
-/// The storage of a variable, or null when it is missing or not a `T`.
-template <typename T>
-T* FindRegisteredVarPtr(const std::string& name)
-{
-    const VarRegistry& registry = GetVarRegistry();
-    const auto found = registry.find(name);
-    return found == registry.end() ? nullptr : found->second.As<T>();
-}
-
 /// Notes that `name` was registered at load time, beside the names listed in "auto_registry_log.txt".
 QCORE_API void NoteAutoRegisteredVariable(const std::string& name);
 

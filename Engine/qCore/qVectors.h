@@ -31,11 +31,6 @@ inline glm::vec3 ToGlm(const Vec3& v)
     return {v.x, v.y, v.z};
 }
 
-inline Vec2 ToVec2(const glm::vec2& v)
-{
-    return {v.x, v.y};
-}
-
 inline Vec3 ToVec3(const glm::vec3& v)
 {
     return {v.x, v.y, v.z};

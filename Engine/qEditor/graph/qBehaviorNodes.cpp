@@ -54,7 +54,7 @@ void AssignVariable(NodeGraphExecutor& graph, const std::string& name, const Var
 
 NextPorts RunSetter(NodeGraphExecutor& graph, const Node& node, const InputValues& inputs, const VisitedNodes& visited)
 {
-    if (!IsReachedByExecution(graph, node, visited))
+    if (!IsReachedByExecution(graph.links, node, visited))
     {
         const bool linked = graph.links.FirstInto(node.id, PortName::kExec) != nullptr;
         std::cout << "[SETTER SKIPPED] " << (linked ? "has exec, but not triggered: " : "no exec connected: ")

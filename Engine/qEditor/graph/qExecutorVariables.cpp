@@ -67,7 +67,7 @@ void NodeGraphExecutor::SetVariableValue(const std::string& varName, const std::
     variables[varName] = VariantToGraphValue(*parsed);
 
     const RegisteredVar* local = g_graphVarRegistry.GetLocalVariable(varName);
-    if (local && type == VarTypeName(local->type))
+    if (local && type == ValueTypeOf(local->type))
         g_graphVarRegistry.SetLocalFromString(varName, value);
 }
 

@@ -190,7 +190,7 @@ std::string RegisteredVarToString(const RegisteredVar& var)
     }
 }
 
-const char* VarTypeName(VarType type)
+const char* ValueTypeOf(VarType type)
 {
     switch (type)
     {

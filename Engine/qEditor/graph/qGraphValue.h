@@ -88,7 +88,7 @@ GraphValue RegisteredVarToGraphValue(const RegisteredVar& var);
 std::string RegisteredVarToString(const RegisteredVar& var);
 
 /// The `ValueType` of a registered variable; `ValueType::kUnknown` for a list.
-const char* VarTypeName(VarType type);
+const char* ValueTypeOf(VarType type);
 
 /// What a new variable or setter of that `ValueType` starts with: false, zero or the empty text.
 const char* DefaultValueText(std::string_view typeName);

@@ -23,7 +23,7 @@ std::optional<GraphValue> PeekAtCondition(NodeGraphExecutor& graph, Node& node, 
 
 NextPorts RunCondition(NodeGraphExecutor& graph, Node& node, const VisitedNodes& visited)
 {
-    if (!IsReachedByExecution(graph, node, visited))
+    if (!IsReachedByExecution(graph.links, node, visited))
         return {};
     const std::optional<GraphValue> condition = PeekAtCondition(graph, node, visited);
     if (condition && condition->kind == GraphValueKind::Bool && condition->scalar.asBool)
@@ -39,7 +39,7 @@ NextPorts RunTimer(const NodeGraphExecutor& graph, Node& node, const VisitedNode
         if (CountDownTimer(node, remaining, g_UIContext ? g_UIContext->GetDeltaTime() : 0.0f))
             return {PortName::kThen};
     }
-    else if (IsReachedByExecution(graph, node, visited))
+    else if (IsReachedByExecution(graph.links, node, visited))
     {
         node.set_property(NodeProperty::kRemainingTime, std::string(node.PropertyOr(NodeProperty::kDuration, "1.0")));
         SetActive(node, true);
@@ -81,11 +81,11 @@ NextPorts RunNode(NodeGraphExecutor& graph, Node& node, VisitedNodes& visited)
     case NodeType::Timer:
         return RunTimer(graph, node, visited);
     case NodeType::DelayInterp:
-        if (IsReachedByExecution(graph, node, visited))
+        if (IsReachedByExecution(graph.links, node, visited))
             RewindDelay(node, true);
         return {};
     case NodeType::MoveTo:
-        if (IsReachedByExecution(graph, node, visited) && !IsActive(node))
+        if (IsReachedByExecution(graph.links, node, visited) && !IsActive(node))
             StartMove(graph, node);
         return {};
     case NodeType::Variable:
@@ -94,13 +94,6 @@ NextPorts RunNode(NodeGraphExecutor& graph, Node& node, VisitedNodes& visited)
     default:
         return {PortName::kExec};
     }
-}
-
-bool IsReachedByExecution(const NodeGraphExecutor& graph, const Node& node, const VisitedNodes& visited)
-{
-    return std::ranges::any_of(graph.links.Into(node.id), [&](const Link& link) {
-        return link.toPort == PortName::kExec && visited.contains(link.fromNodeId);
-    });
 }
 
 bool IsActive(const Node& node)

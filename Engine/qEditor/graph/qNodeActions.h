@@ -15,9 +15,6 @@ NextPorts RunNode(NodeGraphExecutor& graph, Node& node, VisitedNodes& visited);
 /// `RunNode` for a node of type `NodeType::Behavior`.
 NextPorts RunBehaviorNode(NodeGraphExecutor& graph, Node& node, VisitedNodes& visited);
 
-/// Whether a link leads into the node's "exec" input from a node of this pass.
-bool IsReachedByExecution(const NodeGraphExecutor& graph, const Node& node, const VisitedNodes& visited);
-
 /// Whether a Timer, DelayInterp or MoveTo node is under way.
 bool IsActive(const Node& node);
 void SetActive(Node& node, bool active);

@@ -82,14 +82,14 @@ int NodeGraphExecutor::CreateVariableSetNode(const std::string& varName, const I
     Node& node = AddBehaviorNode(*this, varName, pos);
     node.set_property(NodeProperty::kBehavior, NodeBehavior::kSetVariable);
     node.set_property(NodeProperty::kSetVariable, node.name);
-    node.set_property(NodeProperty::kDefaultValue, DefaultValueText(VarTypeName(var->type)));
+    node.set_property(NodeProperty::kDefaultValue, DefaultValueText(ValueTypeOf(var->type)));
     node.set_property(NodeProperty::kValue, "");
     node.SetPinProperty(PinProperty::kInputSource, PortName::kValue, NodeProperty::kValue);
 
     AddPort(node, {PortName::kExec, false, 0.0f, kFlowPortY});
-    AddPort(node, {PortName::kValue, false, 0.0f, kFirstDataPortY}, VarTypeName(var->type));
+    AddPort(node, {PortName::kValue, false, 0.0f, kFirstDataPortY}, ValueTypeOf(var->type));
     AddPort(node, {PortName::kThen0, true, kOutputPortX, kFlowPortY});
-    AddPort(node, {PortName::kResult, true, kOutputPortX, kFirstDataPortY}, VarTypeName(var->type));
+    AddPort(node, {PortName::kResult, true, kOutputPortX, kFirstDataPortY}, ValueTypeOf(var->type));
     return node.id;
 }
 
@@ -97,12 +97,12 @@ void NodeGraphExecutor::CreateRegistryVariableNode(const std::string& varName, c
 {
     Node& node = AddBehaviorNode(*this, varName, g_addNodePosition);
     node.set_property(NodeProperty::kKind, NodeKind::kVariable);
-    node.set_property(NodeProperty::kType, VarTypeName(var.type));
+    node.set_property(NodeProperty::kType, ValueTypeOf(var.type));
     node.set_property(NodeProperty::kInternalId, GenerateInternalId());
     node.set_property(NodeProperty::kRegistryVariable, node.name);
     node.set_property(NodeProperty::kScope, isLocal ? "local" : "global");
     node.set_property(NodeProperty::kNodeClass, "custom_variable");
-    AddPort(node, {PortName::kValue, true, kOutputPortX, kRegistryVariablePortY}, VarTypeName(var.type));
+    AddPort(node, {PortName::kValue, true, kOutputPortX, kRegistryVariablePortY}, ValueTypeOf(var.type));
 }
 
 void AddPort(Node& node, Port port, const char* type)

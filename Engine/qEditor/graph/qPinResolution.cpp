@@ -2,6 +2,7 @@
 
 #include "qText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -151,19 +152,22 @@ InputValues NodeEvalContext::BuildInputContext(VisitedNodes& visited) const
     if (!visited.insert(node->id).second)
         return values;
 
+    // A source that was only read must still get its turn to run, so it stays out of `visited`.
+    VisitedNodes read;
     values.reserve(node->inputs.size());
     for (const Port& port : node->inputs)
     {
         if (std::string_view(port.name) == PortName::kExec)
         {
-            // This pin carries no value. Its source joins the pass, so that a setter which a Timer fires counts as
-            // reached.
-            if (const Link* link = links->FirstInto(node->id, port.name))
+            // This pin carries no value. When a Timer fires the node in a pass of its own, the pin's source joins that
+            // pass, so that a setter counts as reached.
+            const Link* link = links->FirstInto(node->id, port.name);
+            if (link && !visited.contains(link->fromNodeId) && !IsReachedByExecution(*links, *node, visited))
                 visited.insert(link->fromNodeId);
             continue;
         }
 
-        std::optional<VariantValue> value = GetInputPinValue(port.name, visited);
+        std::optional<VariantValue> value = GetInputPinValue(port.name, read);
         if (!value && links->FirstInto(node->id, port.name))
             value = SalvageFromSources(*this, port.name, values);
         else if (!value && port.name == PortName::kTriggered)
@@ -184,6 +188,13 @@ NodeEvalContext MakeNodeEvalContext(Node* node, const LinkList* links, const Nod
 NodeEvalContext MakeNodeEvalContext(Node& node, const NodeGraphExecutor& graph)
 {
     return MakeNodeEvalContext(&node, &graph.links, &graph.nodes, &graph.variables);
+}
+
+bool IsReachedByExecution(const LinkList& links, const Node& node, const VisitedNodes& visited)
+{
+    return std::ranges::any_of(links.Into(node.id), [&](const Link& link) {
+        return link.toPort == PortName::kExec && visited.contains(link.fromNodeId);
+    });
 }
 
 VariantValue ParsePinText(const std::string& text, std::string_view pinType)

@@ -31,8 +31,8 @@ struct NodeEvalContext
     /// like the pin, or a property of the node. A "variant" pin adopts its source's type for good.
     std::optional<VariantValue> GetInputPinValue(const std::string& pin, VisitedNodes& visited) const;
 
-    /// The values of all data pins that have one. Adds the node, and the source of its "exec" pin, to `visited`; gives
-    /// none when the node is there already.
+    /// The values of all data pins that have one. Adds the node to `visited`, and the source of its "exec" pin
+    /// unless execution has reached it. Gives none when the node is there already.
     InputValues BuildInputContext(VisitedNodes& visited) const;
 };
 
@@ -41,6 +41,9 @@ NodeEvalContext MakeNodeEvalContext(Node* node, const LinkList* links, const Nod
 
 /// The context of a node of `graph`.
 NodeEvalContext MakeNodeEvalContext(Node& node, const NodeGraphExecutor& graph);
+
+/// Whether a link leads into the node's "exec" input from a node of this pass.
+bool IsReachedByExecution(const LinkList& links, const Node& node, const VisitedNodes& visited);
 
 /// Reads `text` as a pin of that `ValueType` does. A bad number gives the String "invalid"; vectors stay Strings.
 VariantValue ParsePinText(const std::string& text, std::string_view pinType);

@@ -1,5 +1,6 @@
 #include "graph/qScriptApi.h"
 
+#include "graph/files/qLuaText.h"
 #include "graph/qGraph.h"
 #include "graph/qScriptRunner.h"
 #include "qLua.h"
@@ -87,8 +88,8 @@ void BindNode(lua::State& state)
         "position", [](ScriptNode& self) { return ScriptPoint{.node = self}; },
         [](ScriptNode& self, ScriptPoint& position) { self.Get().position = position.Get(); });
     type.Method("get_property", [](ScriptNode& self, const std::string& key) { return self.Get().get_property(key); });
-    type.Method("set_property", [](ScriptNode& self, const std::string& key, const std::string& value) {
-        self.Get().set_property(key, value);
+    type.Method("set_property", [](ScriptNode& self, const std::string& key, const lua::Value& value) {
+        self.Get().set_property(key, SettingText(value));
     });
 }
 
@@ -106,6 +107,14 @@ auto CreatesWatcher(NodeType type, const char* inputProperty)
         node.set_property(inputProperty, input);
         node.set_property(NodeProperty::kKind, event);
         return node.id;
+    };
+}
+
+/// A method `(name, value)` whose value may be a boolean too, as it is in exported scripts.
+auto Assigns(void (Graph::*assign)(const std::string&, const std::string&))
+{
+    return [assign](Graph& graph, const std::string& name, const lua::Value& value) {
+        (graph.*assign)(name, SettingText(value));
     };
 }
 
@@ -172,9 +181,9 @@ void BindRunnerApi(lua::State& state)
         .Method("CreateDelayInterpNode", Creates(NodeType::DelayInterp))
         .Method("CreateNodeFromAutoFunction", &CreateFunctionNode)
         .Method("GetNodeById", &GetNodeById)
-        .Method("SetVariable", &Graph::SetVariable)
+        .Method("SetVariable", Assigns(&Graph::SetVariable))
         .Method("GetVariable", &Graph::GetVariable)
-        .Method("SetVariableValue", &Graph::SetVariableValue)
+        .Method("SetVariableValue", Assigns(&Graph::SetVariableValue))
         .Method("UpdateNextIdFromNodes", &Graph::UpdateNextIdFromNodes);
 
     state.SetGlobal("RunScript", state.MakeFunction(lua::Bind(&LuaCall_RunScript)));

@@ -53,8 +53,6 @@ TEST_F(Variables, TypedAccessRefusesMissingNullAndWronglyTypedVariables)
     EXPECT_EQ(GetRegisteredVarPtr<bool>("flag"), &flag);
     EXPECT_THAT([] { GetRegisteredVarPtr<std::string>("flag"); },
                 ThrowsMessage<std::runtime_error>(HasSubstr("flag is bool, expected string")));
-    EXPECT_EQ(FindRegisteredVarPtr<bool>("flag"), &flag);
-    EXPECT_EQ(FindRegisteredVarPtr<int>("flag"), nullptr);
 }
 
 TEST_F(Variables, AGraphRegistryIsApartFromTheGlobalOne)

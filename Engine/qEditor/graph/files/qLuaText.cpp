@@ -1,12 +1,19 @@
 #include "graph/files/qLuaText.h"
 
 #include "platform/qFiles.h"
+#include "qLua.h"
 #include "qNumberText.h"
 #include "qText.h"
 
 #include <charconv>
 #include <cmath>
 #include <iostream>
+
+std::string SettingText(const lua::Value& value)
+{
+    const std::optional<bool> flag = value.AsBool();
+    return flag ? BoolText(*flag) : value.ToText();
+}
 
 std::string LuaNumeral(double number)
 {

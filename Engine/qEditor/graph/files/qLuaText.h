@@ -4,7 +4,15 @@
 #include <string>
 #include <string_view>
 
-// What the writers of graph files, graph scripts and variables files share.
+namespace lua
+{
+class Value;
+}
+
+// Values on their way between Lua and the texts of graphs, for graph files, scripts, templates and variables files.
+
+/// The text in which a node or a variable keeps `value`. Unlike Lua's own conversion it spells out a boolean.
+std::string SettingText(const lua::Value& value);
 
 /// A number with six significant digits. Lua has no numeral for NaN, so that is written as 0.
 std::string LuaNumeral(double number);

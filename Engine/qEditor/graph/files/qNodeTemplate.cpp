@@ -1,5 +1,6 @@
 #include "graph/files/qNodeTemplate.h"
 
+#include "graph/files/qLuaText.h"
 #include "graph/qGraph.h"
 #include "qLuaFiles.h"
 #include "qText.h"
@@ -84,7 +85,7 @@ Node ReadTemplate(const lua::Value& table)
     for (const lua::Value& entry : table["ui"].Tables())
         AddItem(node, entry);
     for (const auto& [key, value] : table["logic"].Pairs())
-        node.set_property(key.ToText(), value.AsBool() ? BoolText(value.ToBool()) : value.ToText());
+        node.set_property(key.ToText(), SettingText(value));
     return node;
 }
 

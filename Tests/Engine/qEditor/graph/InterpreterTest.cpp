@@ -130,6 +130,29 @@ TEST_F(Interpreter, OnlyBehaviorNodesRunTwiceAndThenWithoutInputs)
     EXPECT_THAT(notes, ElementsAre("shared", "behind relay", "0"));
 }
 
+TEST_F(Interpreter, ABranchThatJoinsLaterStillRunsWithItsInputs)
+{
+    const int join = Note("join");
+    const int branch = Chain({Note("branch"), join});
+    Chain({entry, join});
+    Chain({entry, branch});
+    RunEntryNodes(graph);
+    EXPECT_THAT(notes, ElementsAre("join", "branch", "0"));
+}
+
+TEST_F(Interpreter, ReadingANodesOutputDoesNotUseUpItsTurn)
+{
+    graph.CreateVariableNode("x", "int", "1", {});
+    const int setter = graph.CreateVariableSetNode("x", {});
+    const int delay = Add(NodeType::DelayInterp);
+    Feed(Int(7), setter, "value");
+    Chain({entry, NoteOutput(setter, "result"), NoteOutput(delay, "progress"), setter, delay});
+
+    RunEntryNodes(graph);
+    EXPECT_EQ(graph.GetVariable("x"), "7.000000");
+    EXPECT_EQ(At(delay).get_property("active"), "true");
+}
+
 TEST_F(Interpreter, UnknownFunctionPassesOnButAnUnnamedOneStops)
 {
     const int unknown = Call("Hook");

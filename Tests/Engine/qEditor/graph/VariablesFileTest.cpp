@@ -53,7 +53,7 @@ TEST_F(VariablesFile, DeclaredVariablesAreRegisteredSavedAndLoadedAgain)
     for (const Node& node : graph.nodes)
     {
         ASSERT_TRUE(loaded.GetLocalVariable(node.name)) << node.name;
-        EXPECT_EQ(VarTypeName(loaded.GetLocalVariable(node.name)->type), node.get_property("type"));
+        EXPECT_EQ(ValueTypeOf(loaded.GetLocalVariable(node.name)->type), node.get_property("type"));
         EXPECT_EQ(TextOf(loaded, node.name), TextOf(g_graphVarRegistry, node.name));
     }
 }

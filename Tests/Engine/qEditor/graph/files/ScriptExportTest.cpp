@@ -107,6 +107,20 @@ end
     EXPECT_THAT(Exported(), Not(HasSubstr(R"(set_property("value")")));
 }
 
+TEST_F(ScriptExport, VariablesOfEveryTypeComeBackWithTheirValues)
+{
+    const std::pair<const char*, const char*> values[] = {{"bool", "true"},      {"int", "-3.000000"},
+                                                          {"float", "2.500000"}, {"string", "a\"b"},
+                                                          {"vec3", "1,2,3"},     {"vec2", "4,5"}};
+    for (const auto& [type, value] : values)
+        graph.CreateVariableNode(type, type, value, {});
+    Exported();
+    RunScript("exported.lua");
+
+    for (const auto& [type, value] : values)
+        EXPECT_EQ(g_runningScripts.at(0)->GetVariable(type), value);
+}
+
 TEST_F(ScriptExport, AGraphWithMoreLocalsThanLuaAllowsStillLoads)
 {
     // Each MoveTo takes two locals, so 99 of them and one more node are just as many as fit beside ctx.
