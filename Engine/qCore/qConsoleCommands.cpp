@@ -2,7 +2,6 @@
 
 #include "qCoreGlobals.h"
 #include "qLogger.h"
-#include "qNumberText.h"
 #include "qText.h"
 #include "qVariableText.h"
 
@@ -35,41 +34,12 @@ bool IsScalar(VarType type)
     return type >= VarType::Bool && type <= VarType::String;
 }
 
-std::string ScalarText(const RegisteredVar& variable)
-{
-    switch (variable.type)
-    {
-    case VarType::Bool:
-        return BoolText(*variable.As<bool>());
-    case VarType::Int:
-        return std::to_string(*variable.As<int>());
-    case VarType::Float:
-        return FormatGeneral(*variable.As<float>());
-    case VarType::String:
-        return *variable.As<std::string>();
-    default:
-        return {};
-    }
-}
-
-bool TryAssign(const RegisteredVar& variable, const std::string& text)
-{
-    try
-    {
-        return AssignFromText(variable, text);
-    }
-    catch (const std::exception&)
-    {
-        return false;
-    }
-}
-
 void Get(const Words& arguments)
 {
     if (arguments.empty())
         LOG.Warning("Usage: get <varName>", 0.0, kSourceFile, kGetUsageLine);
     else if (const RegisteredVar* variable = FindOrReport(arguments[0], kGetNotFoundLine))
-        LOG.Info(arguments[0] + " = " + ScalarText(*variable));
+        LOG.Info(arguments[0] + " = " + (IsScalar(variable->type) ? VariableText(*variable) : ""));
 }
 
 void Set(const Words& arguments)
@@ -84,7 +54,7 @@ void Set(const Words& arguments)
     const RegisteredVar* variable = FindOrReport(name, kSetNotFoundLine);
     if (!variable)
         return;
-    if (TryAssign(*variable, value))
+    if (TryAssignFromText(*variable, value))
         LOG.Info("Set " + name + " = " + value);
     else
         LOG.Error("Failed to convert value for: " + name, 0.0, kSourceFile, kSetFailedLine);

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace
 {
@@ -48,6 +49,29 @@ bool StoreComponents(const RegisteredVar& variable, const std::string& text)
     std::memcpy(variable.ptr, components.data(), sizeof components);
     return true;
 }
+
+template <std::size_t Count>
+std::string ComponentsText(const RegisteredVar& variable)
+{
+    std::array<float, Count> components{};
+    std::memcpy(components.data(), variable.ptr, sizeof components);
+    return JoinGeneral(components);
+}
+
+template <typename Item>
+std::string ListText(const RegisteredVar& variable)
+{
+    std::string text;
+    for (const char* separator = ""; const Item& item : *variable.As<std::vector<Item>>())
+    {
+        text += std::exchange(separator, ",");
+        if constexpr (std::is_same_v<Item, int>)
+            text += std::to_string(item);
+        else
+            text += item;
+    }
+    return text;
+}
 } // namespace
 
 const char* VarTypeName(VarType type)
@@ -85,4 +109,44 @@ bool AssignFromText(const RegisteredVar& variable, const std::string& text)
     default:
         return true;
     }
+}
+
+bool TryAssignFromText(const RegisteredVar& variable, const std::string& text)
+{
+    try
+    {
+        return AssignFromText(variable, text);
+    }
+    catch (const std::exception&)
+    {
+        return false;
+    }
+}
+
+std::string VariableText(const RegisteredVar& variable)
+{
+    switch (variable.type)
+    {
+    case VarType::Bool:
+        return BoolText(*variable.As<bool>());
+    case VarType::Int:
+        return std::to_string(*variable.As<int>());
+    case VarType::Float:
+        return FormatGeneral(*variable.As<float>());
+    case VarType::String:
+        return *variable.As<std::string>();
+    case VarType::IntVector:
+        return ListText<int>(variable);
+    case VarType::FloatVector:
+        return JoinGeneral(*variable.As<std::vector<float>>());
+    case VarType::StringVector:
+        return ListText<std::string>(variable);
+    case VarType::Vec3:
+        return ComponentsText<3>(variable);
+    case VarType::Vec2:
+        return ComponentsText<2>(variable);
+    case VarType::Vec4:
+        return ComponentsText<4>(variable);
+    }
+    return {};
 }

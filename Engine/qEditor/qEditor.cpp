@@ -6,6 +6,7 @@
 #include "graph/qScriptRunner.h"
 #include "graph/qVariablesFile.h"
 #include "qConfig.h"
+#include "qConsole.h"
 #include "qConsoleCommands.h"
 #include "qEditorCommands.h"
 #include "qEditorGlobals.h"
@@ -22,6 +23,7 @@
 #include "ui/qLayoutFile.h"
 
 #include <iostream>
+#include <utility>
 
 ModelCreatorCore g_modelCreatorCore;
 
@@ -61,6 +63,7 @@ UIEditor::UIEditor() = default;
 UIEditor::~UIEditor()
 {
     g_UIContext->Destroy();
+    consolePool.destroy(std::exchange(g_console, nullptr));
 }
 
 void UIEditor::InitEditor()

@@ -1,6 +1,8 @@
+#include "browser/qContenBrowser.h"
 #include "graph/qGraph.h"
 #include "graph/qNodeEditor.h"
 #include "graph/qScriptRunner.h"
+#include "qConsole.h"
 #include "qEditor.h"
 #include "qEditorCommands.h"
 #include "qEditorGlobals.h"
@@ -38,6 +40,7 @@ void DrawEditorCanvas()
     DrawBaseGizmo(g_canvasScale, g_canvasOrigin);
     g_lastCanvasOrigin = g_canvasOrigin;
     g_lastCanvasScale = g_canvasScale;
+    g_contenBrowser.Draw(g_canvasScale, g_canvasOrigin, {});
 }
 
 void DrawTextTool()
@@ -123,6 +126,8 @@ void UIEditor::Inputs()
 {
     if (g_UIContext->IsKeyPressed(UIKey::GraveAccent, /*repeat=*/false))
         consoleVisible = !consoleVisible;
+    if (consoleVisible && g_console)
+        g_console->DrawConsole();
     PerformanceMonitor(*Var::showPerformanceMonitor);
     GuizmoDebugInfo(*Var::gizmoDebugInfo);
 }

@@ -45,6 +45,11 @@ void SetTextureLoader(ITextureLoader* loader)
 
 bool UploadTextureByName(const std::string& name)
 {
+    return UploadTextureAs(name, name);
+}
+
+bool UploadTextureAs(const std::string& name, const std::string& key)
+{
     if (!g_textureLoader)
         return false;
     const TextureRawData raw = GetTextureByName(name);
@@ -55,7 +60,7 @@ bool UploadTextureByName(const std::string& name)
     // The provider gives the bottom row first; the loader wants the top row first.
     FlipImageVertically(raw.data, raw.width, raw.height, raw.channels);
     const std::uintptr_t id = g_textureLoader->UploadTexture(raw.data, raw.width, raw.height, raw.channels);
-    loadedTextures[name] = reinterpret_cast<void*>(id);
+    loadedTextures[key] = reinterpret_cast<void*>(id);
     return true;
 }
 

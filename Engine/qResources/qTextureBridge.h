@@ -65,6 +65,9 @@ QRESOURCES_API void SetTextureLoader(ITextureLoader* loader);
 /// False, with nothing entered, when there is no loader or the provider has no such texture.
 QRESOURCES_API bool UploadTextureByName(const std::string& name);
 
+/// The same, but entered under `key`.
+QRESOURCES_API bool UploadTextureAs(const std::string& name, const std::string& key);
+
 /// Uploads the textures listed in "configs/ui_textures.lua" that are not uploaded yet, and reports the missing ones.
 QRESOURCES_API void LoadTextures();
 

@@ -1,0 +1,28 @@
+#include "browser/qRenameField.h"
+
+#include "browser/qBrowserFiles.h"
+#include "ui/IUIContext.h"
+
+#include <utility>
+
+void RenameField::Open(const std::filesystem::path& item)
+{
+    m_item = item;
+    m_text = {};
+    item.filename().string().copy(m_text.data(), m_text.size() - 1);
+    m_takeFocus = true;
+}
+
+bool RenameField::Draw(IUIContext& ui, float width)
+{
+    if (std::exchange(m_takeFocus, false))
+        ui.SetKeyboardFocusHere();
+    ui.SetNextItemWidth(width);
+    const bool entered = ui.InputText("##rename", m_text.data(), m_text.size(), ImGuiInputTextFlags_EnterReturnsTrue);
+
+    const bool done = entered ? RenameBrowserItem(m_item, m_text.data()) : ui.IsKeyPressed(UIKey::Escape);
+    m_takeFocus = entered && !done;
+    if (done)
+        Close();
+    return done;
+}
