@@ -31,10 +31,19 @@ namespace
 
 ContentBrowser g_navigationBrowser;
 
-void DrawEditorCanvas()
+void DrawDesigner()
 {
+    static bool wasDesigning = false;
+    const bool hasEnded = std::exchange(wasDesigning, *Var::uiEditorMode) && !*Var::uiEditorMode;
+    if (hasEnded)
+        ClearElementOutlines();
     if (*Var::uiEditorMode)
         CanvasUI::DrawEditor(g_canvasScale, g_canvasOrigin);
+}
+
+void DrawEditorCanvas()
+{
+    DrawDesigner();
     CanvasUI::DrawAllPanels(g_canvasScale, g_canvasOrigin);
     CanvasUI::DrawAllElements(g_canvasScale, g_canvasOrigin);
     DrawBaseGizmo(g_canvasScale, g_canvasOrigin);

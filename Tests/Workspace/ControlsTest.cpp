@@ -67,6 +67,8 @@ TEST_F(WorkspaceControls, TheToolbarsSwitchesGoOnAndOffAgain)
         Click(button);
         EXPECT_FALSE(*variable) << button;
     }
+    for (const UIElement* element : All<UIElement>())
+        EXPECT_FALSE(element->selected) << element->name << " keeps the designer's outline";
 }
 
 TEST_F(WorkspaceControls, EachToolButtonEntersItsToolAndShowsItsPanelBesideTheOthers)

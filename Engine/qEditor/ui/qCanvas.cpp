@@ -166,6 +166,14 @@ void SelectElementById(const std::string& id)
     FindElementById(id, g_canvasUI.selectedPanel, g_canvasUI.selectedElement);
 }
 
+void ClearElementOutlines()
+{
+    for (UIPanel& panel : panels)
+        for (const auto& element : panel.elements)
+            if (element)
+                element->selected = false;
+}
+
 void DrawCanvasGrid(ImDrawList* drawList, float step)
 {
     const float spacing = step * kGridSpacing;

@@ -29,6 +29,9 @@ extern CanvasUI g_canvasUI;
 /// Selects the first element with that id; an unknown id changes nothing.
 void SelectElementById(const std::string& id);
 
+/// Takes the outline off every element of every panel. The designer's selection stays.
+void ClearElementOutlines();
+
 /// Draws lines `step` * 20 pixels apart over the current window, while "ui_show_greed_canvas" is on.
 void DrawCanvasGrid(ImDrawList* drawList, float step);
 

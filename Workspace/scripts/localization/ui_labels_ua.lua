@@ -72,8 +72,8 @@ return {
     -- Greeting, updates and leaving
     ["Welcome"] = "Вітаємо",
     ["Open an STL, OBJ, PLY or FBX file to begin."] = "Щоб почати, відкрийте файл STL, OBJ, PLY або FBX.",
-    ["No model at hand? In the dialog, choose run → content → vase.ply."] =
-        "Немає моделі під рукою? Виберіть у діалозі run → content → vase.ply.",
+    ["No model at hand? Choose the sample in the dialog:\nrun → content → vase.ply."] =
+        "Немає моделі під рукою? Виберіть зразок у діалозі:\nrun → content → vase.ply.",
     ["Open a model"] = "Відкрити модель",
     ["Take the tour"] = "Короткий огляд",
     ["UpdateToast"] = "Доступна нова версія",
@@ -105,8 +105,8 @@ return {
         "Клацніть модель і тягніть її маркери, кільця або числа на панелі «Об’єкт». Будь-який крок можна скасувати.",
     ["The tools on the left measure the selected model and show its normals, a cut through it, and where it overhangs."] =
         "Інструменти ліворуч вимірюють вибрану модель, показують її нормалі, переріз і місця нависання.",
-    ["All you see here was laid out for the UI Editor. Open it to move widgets, add your own and give them scripts."] =
-        "Усі ці панелі можна змінити в редакторі UI: пересувайте елементи, додавайте власні та призначайте їм скрипти.",
-    ["Every button runs a graph from the folder \"scripts\". To see one as nodes, open graphs/hello.graph.lua in the UI Editor's content browser."] =
-        "Кожна кнопка запускає граф із теки «scripts». Щоб побачити його вузли, відкрийте graphs/hello.graph.lua в оглядачі вмісту редактора UI.",
+    ["The UI Editor changes these panels: move widgets, add your own and give them scripts. Its toolbar button also closes it."] =
+        "У редакторі UI можна пересувати елементи, додавати власні та призначати їм скрипти. Та сама кнопка його й закриває.",
+    ["Press Ctrl+E, then hold the Super key for the content browser. Double-click scripts → graphs → hello.graph.lua to see a script as nodes."] =
+        "Натисніть Ctrl+E й утримуйте Super, щоб відкрити оглядач. Двічі клацніть scripts → graphs → hello.graph.lua, щоб побачити вузли скрипту.",
 }

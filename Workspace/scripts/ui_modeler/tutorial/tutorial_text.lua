@@ -4,6 +4,6 @@ return {
     { text = "Drag with the right mouse button to circle the model and with the middle one to pan. The wheel zooms." },
     { text = "Click a model, then drag its handles and rings or the numbers of the Object panel. Undo takes any step back." },
     { text = "The tools on the left measure the selected model and show its normals, a cut through it, and where it overhangs." },
-    { text = "All you see here was laid out for the UI Editor. Open it to move widgets, add your own and give them scripts." },
-    { text = "Every button runs a graph from the folder \"scripts\". To see one as nodes, open graphs/hello.graph.lua in the UI Editor's content browser." },
+    { text = "The UI Editor changes these panels: move widgets, add your own and give them scripts. Its toolbar button also closes it." },
+    { text = "Press Ctrl+E, then hold the Super key for the content browser. Double-click scripts → graphs → hello.graph.lua to see a script as nodes." },
 }
