@@ -24,6 +24,7 @@ const LevelLook kLevels[] = {
 static_assert(std::size(kLevels) == ConsoleHistory::kLevelCount);
 
 constexpr float kFollowDistance = 10.0f; ///< How near its end the view counts as being there.
+const ImVec2 kLineSpacing{0.0f, 2.0f};
 const ImVec2 kFilterListSize{204.0f, 140.0f};
 
 } // namespace
@@ -31,6 +32,8 @@ const ImVec2 kFilterListSize{204.0f, 140.0f};
 void ConsoleHistory::Draw(IUIContext& ui, const ImVec2& size) const
 {
     const ScopedChild child(ui, "ConsoleScroll", size, false, ImGuiWindowFlags_HorizontalScrollbar);
+    StyleScope style(ui);
+    style.Var(ImGuiStyleVar_ItemSpacing, kLineSpacing);
     const bool atEnd = ui.GetScrollY() >= ui.GetScrollMaxY() - kFollowDistance;
     for (const LogEntry& entry : LOG.GetLogs())
     {

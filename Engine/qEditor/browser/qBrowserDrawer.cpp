@@ -213,8 +213,6 @@ void BrowserDrawer::DrawTile(IUIContext& ui, const BrowserItem& item, const std:
     ui.SetCursorScreenPos(corner + ImVec2(0.0f, kIconSize + kLabelGap));
     if (m_newItemRename.IsOpenFor(item.path))
     {
-        StyleScope style(ui);
-        style.Var(ImGuiStyleVar_FramePadding, ImVec2(2.0f, 0.0f));
         m_newItemRename.Draw(ui, kTileWidth);
         m_inUse |= ui.IsItemActive();
     }

@@ -1,7 +1,7 @@
 #include "browser/qRenameField.h"
 
 #include "browser/qBrowserFiles.h"
-#include "ui/IUIContext.h"
+#include "ui/qUIScopes.h"
 
 #include <utility>
 
@@ -15,6 +15,8 @@ void RenameField::Open(const std::filesystem::path& item)
 
 bool RenameField::Draw(IUIContext& ui, float width)
 {
+    StyleScope style(ui);
+    style.Var(ImGuiStyleVar_FramePadding, ImVec2(2.0f, 0.0f)); // No taller than the line of text that it replaces.
     if (std::exchange(m_takeFocus, false))
         ui.SetKeyboardFocusHere();
     ui.SetNextItemWidth(width);
