@@ -20,7 +20,8 @@ bool RenameField::Draw(IUIContext& ui, float width)
     if (std::exchange(m_takeFocus, false))
         ui.SetKeyboardFocusHere();
     ui.SetNextItemWidth(width);
-    const bool entered = ui.InputText("##rename", m_text.data(), m_text.size(), ImGuiInputTextFlags_EnterReturnsTrue);
+    const bool entered = ui.InputText("##rename", m_text.data(), m_text.size(),
+                                      ImGuiInputTextFlags_EnterReturnsTrue | ImGuiInputTextFlags_AutoSelectAll);
 
     const bool done = entered ? RenameBrowserItem(m_item, m_text.data()) : ui.IsKeyPressed(UIKey::Escape);
     m_takeFocus = entered && !done;

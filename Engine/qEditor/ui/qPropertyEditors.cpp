@@ -19,6 +19,7 @@ std::vector<std::string> ListScriptNames()
     for (const std::filesystem::path& file : ListFilesRecursively("../scripts"))
         if (file.extension() == ".lua")
             names.push_back(FileNamePart(file.string()));
+    std::ranges::sort(names);
     return names;
 }
 
