@@ -1,6 +1,5 @@
 #include "qWorkspace.h"
 
-#include "platform/qFiles.h"
 #include "platform/qUserFolders.h"
 
 #include <algorithm>
@@ -14,7 +13,6 @@ namespace
 
 constexpr const char* kRunFolder = "run";
 constexpr const char* kLinkedFolders[] = {"configs", "scripts", "content"};
-constexpr const char* kUIStateFile = "ui_state.lua";
 constexpr const char* kArchiveExtension = ".qdata";
 
 bool IsWithin(const fs::path& path, const fs::path& folder)
@@ -70,30 +68,19 @@ void LinkToParent(const fs::path& runFolder, const char* name)
         throw std::runtime_error(link.string() + " should be a link to " + target.string() + "; move it away");
 }
 
-/// The editor reports a missing state file, and a first start should have nothing to report.
-void WriteEmptyUIState(const fs::path& runFolder)
-{
-    const fs::path file = runFolder / kUIStateFile;
-    if (std::string reason; !ReplaceFile(file, "ui_state = {}\n", &reason))
-        throw std::runtime_error(file.string() + ": " + reason);
-}
-
 fs::path Prepare(const fs::path& workspace, const fs::path& seed)
 {
     if (IsWithin(workspace, seed))
         throw std::runtime_error("it holds the defaults that new workspaces are copied from");
 
     fs::create_directories(workspace);
-    const bool isNew = fs::is_empty(workspace);
-    if (isNew)
+    if (fs::is_empty(workspace))
         Fill(workspace, seed);
 
     const fs::path runFolder = workspace / kRunFolder;
     fs::create_directory(runFolder);
     for (const char* name : kLinkedFolders)
         LinkToParent(runFolder, name);
-    if (isNew)
-        WriteEmptyUIState(runFolder);
     return runFolder;
 }
 

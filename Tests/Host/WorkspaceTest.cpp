@@ -37,6 +37,7 @@ struct Workspace : testing::Test
 TEST_F(Workspace, AMissingOrEmptyFolderGetsWritableDefaultsThatBothSpellingsReach)
 {
     fs::permissions(seed / "configs/vars.lua", fs::perms::owner_read);
+    WriteTestFile(seed / "run/ui_state.lua", "ui_state = {}\n");
     fs::create_directory(temp / "empty");
     for (const fs::path& folder : {workspace, temp.Path() / "empty"})
     {

@@ -17,6 +17,7 @@ namespace fs = std::filesystem;
 namespace
 {
 
+constexpr float kClosedEdge = 8.0f;
 constexpr float kTreeWidth = 300.0f;
 constexpr float kSearchWidth = 150.0f;
 constexpr float kBottomMargin = 10.0f;
@@ -114,9 +115,10 @@ void BrowserDrawer::Draw(IUIContext& ui, float height, const SelectCallback& onS
 bool BrowserDrawer::IsHeld(IUIContext& ui, float height) const
 {
     const ImGuiIO& io = ui.GetIO();
-    const ImVec2 mouse = io.MousePos - ImVec2(0.0f, io.DisplaySize.y - m_motion.Extent());
+    // Many desktops keep the Super key to themselves, so the closed drawer still has an edge to point at.
+    const ImVec2 mouse = io.MousePos - ImVec2(0.0f, io.DisplaySize.y - std::max(m_motion.Extent(), kClosedEdge));
     const bool pointedAt = mouse.x >= 0.0f && mouse.x < io.DisplaySize.x && mouse.y >= 0.0f && mouse.y < height;
-    return io.KeySuper || m_inUse || (pointedAt && !m_motion.IsHidden());
+    return io.KeySuper || m_inUse || pointedAt;
 }
 
 std::vector<BrowserItem> BrowserDrawer::List(const fs::path& folder)

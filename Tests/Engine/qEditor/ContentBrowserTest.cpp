@@ -107,6 +107,21 @@ TEST_F(ContentBrowserTest, ItStaysWhilePointedAtOrUsedAndThenSlidesAway)
     driver.ClickAt({600, 100});
     driver.Frames(120);
     EXPECT_FALSE(driver.Has("Content Browser"));
+
+    driver.MoveMouse({600, 716});
+    driver.Frames(120);
+    EXPECT_TRUE(driver.Has("Content Browser"));
+}
+
+TEST_F(ContentBrowserTest, ANameTypedForANewItemReplacesTheProposedOneEveryTime)
+{
+    EnterScripts();
+    for (const char* name : {"one.lua", "two.lua"})
+    {
+        Create("Script (.lua)");
+        GiveName(name);
+        EXPECT_TRUE(fs::remove(fs::path("../scripts") / name)) << name;
+    }
 }
 
 TEST_F(ContentBrowserTest, ItNeedsDebugModeAndSlowFramesDoNotThrowItPastItsPlace)

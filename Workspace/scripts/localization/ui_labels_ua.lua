@@ -101,12 +101,12 @@ return {
         "Натисніть «Відкрити» й виберіть файл, як-от run → content → vase.ply. Кожна відкрита модель з’являється у списку праворуч.",
     ["Drag with the right mouse button to circle the model and with the middle one to pan. The wheel zooms."] =
         "Тягніть правою кнопкою миші, щоб обертати вид, а середньою — щоб зсувати його. Коліщатко змінює масштаб.",
-    ["Click a model, then drag its handles and rings or the numbers of the Object panel. Undo takes any step back."] =
-        "Клацніть модель і тягніть її маркери, кільця або числа на панелі «Об’єкт». Будь-який крок можна скасувати.",
+    ["Click a model, then drag its handles and rings or the numbers of the Object panel. Undo takes a move back."] =
+        "Клацніть модель і тягніть її маркери, кільця або числа на панелі «Об’єкт». Переміщення можна скасувати.",
     ["The tools on the left measure the selected model and show its normals, a cut through it, and where it overhangs."] =
         "Інструменти ліворуч вимірюють вибрану модель, показують її нормалі, переріз і місця нависання.",
     ["The UI Editor changes these panels: move widgets, add your own and give them scripts. Its toolbar button also closes it."] =
         "У редакторі UI можна пересувати елементи, додавати власні та призначати їм скрипти. Та сама кнопка його й закриває.",
-    ["Press Ctrl+E, then hold the Super key for the content browser. Double-click scripts → graphs → hello.graph.lua to see a script as nodes."] =
-        "Натисніть Ctrl+E й утримуйте Super, щоб відкрити оглядач. Двічі клацніть scripts → graphs → hello.graph.lua, щоб побачити вузли скрипту.",
+    ["Press Ctrl+E, then point at the bottom edge for the content browser. Double-click scripts → graphs → hello.graph.lua to see a script as nodes."] =
+        "Натисніть Ctrl+E і наведіть на нижній край, щоб відкрити оглядач. Двічі клацніть scripts → graphs → hello.graph.lua, щоб побачити вузли скрипту.",
 }
