@@ -21,7 +21,6 @@ public:
     using IUIContext::Combo;
     using IUIContext::InputText;
     using IUIContext::InputTextMultiline;
-    using IUIContext::InputTextWithHint;
 
     void Create() override;
     void Destroy() override;
@@ -39,7 +38,6 @@ public:
     float& GetFontGlobalScale() override { return GetIO().FontGlobalScale; }
     void ReloadFontWithScale(float scale) override;
     ImFont* GetFont(int index) override;
-    float GetFontSize() override { return ImGui::GetFontSize(); }
     ImVec2 CalcTextSize(UIText text, bool hideAfterDoubleHash, float wrapWidth) override
     {
         return ImGui::CalcTextSize(text, nullptr, hideAfterDoubleHash, wrapWidth);
@@ -67,14 +65,11 @@ public:
         ImGui::SetNextWindowSizeConstraints(min, max);
     }
     void SetNextWindowBgAlpha(float alpha) override { ImGui::SetNextWindowBgAlpha(alpha); }
-    void SetNextWindowFocus() override { ImGui::SetNextWindowFocus(); }
-    void SetWindowFontScale(float scale) override { ImGui::SetWindowFontScale(scale); }
     ImVec2 GetWindowPos() override { return ImGui::GetWindowPos(); }
     ImVec2 GetWindowSize() override { return ImGui::GetWindowSize(); }
     ImVec2 GetCurrentWindowPos() override { return GetWindowPos(); }
     ImVec2 GetCurrentWindowSize() override { return GetWindowSize(); }
     bool GetWindowScreenRect(UIText name, ImVec2& min, ImVec2& max) override;
-    bool IsWindowAppearing() override { return ImGui::IsWindowAppearing(); }
     bool IsWindowFocused(ImGuiFocusedFlags flags) override { return ImGui::IsWindowFocused(flags); }
     bool IsWindowHovered(ImGuiHoveredFlags flags) override { return ImGui::IsWindowHovered(flags); }
     bool IsWindowHoveredSimple() override { return ImGui::IsWindowHovered(); }
@@ -85,18 +80,6 @@ public:
     void OpenPopup(UIText id, ImGuiPopupFlags flags) override { ImGui::OpenPopup(id, flags); }
     bool IsPopupOpen(UIText id, ImGuiPopupFlags flags) override { return ImGui::IsPopupOpen(id, flags); }
     bool BeginPopup(UIText id, ImGuiWindowFlags flags) override { return ImGui::BeginPopup(id, flags); }
-    bool BeginPopupModal(UIText name, bool* open, ImGuiWindowFlags flags) override
-    {
-        return ImGui::BeginPopupModal(NonEmpty(name), open, flags);
-    }
-    bool BeginPopupContextItem(UIText id, ImGuiPopupFlags flags) override
-    {
-        return ImGui::BeginPopupContextItem(id, flags);
-    }
-    bool BeginPopupContextWindow(UIText id, ImGuiPopupFlags flags) override
-    {
-        return ImGui::BeginPopupContextWindow(id, flags);
-    }
     void EndPopup() override { ImGui::EndPopup(); }
     void CloseCurrentPopup() override { ImGui::CloseCurrentPopup(); }
     bool BeginMenu(UIText label, bool enabled) override { return ImGui::BeginMenu(NonEmpty(label), enabled); }
@@ -115,8 +98,6 @@ public:
     void NewLine() override { ImGui::NewLine(); }
     void Spacing() override { ImGui::Spacing(); }
     void Dummy(const ImVec2& size) override { ImGui::Dummy(size); }
-    void Indent(float width) override { ImGui::Indent(width); }
-    void Unindent(float width) override { ImGui::Unindent(width); }
     void AlignTextToFramePadding() override { ImGui::AlignTextToFramePadding(); }
     void BeginGroup() override { ImGui::BeginGroup(); }
     void EndGroup() override { ImGui::EndGroup(); }
@@ -133,7 +114,6 @@ public:
     void SetCursorPosY(float y) override { ImGui::SetCursorPosY(y); }
     void SetCursorScreenPos(const ImVec2& position) override { ImGui::SetCursorScreenPos(position); }
     ImVec2 GetContentRegionAvail() override { return ImGui::GetContentRegionAvail(); }
-    float GetTextLineHeight() override { return ImGui::GetTextLineHeight(); }
     float GetTextLineHeightWithSpacing() override { return ImGui::GetTextLineHeightWithSpacing(); }
     float GetFrameHeight() override { return ImGui::GetFrameHeight(); }
     float GetFrameHeightWithSpacing() override { return ImGui::GetFrameHeightWithSpacing(); }
@@ -156,25 +136,15 @@ public:
     void PopItemWidth() override { ImGui::PopItemWidth(); }
     void PushTextWrapPos(float x) override { ImGui::PushTextWrapPos(x); }
     void PopTextWrapPos() override { ImGui::PopTextWrapPos(); }
-    void PushClipRect(const ImVec2& min, const ImVec2& max, bool intersectWithCurrent) override
-    {
-        ImGui::PushClipRect(min, max, intersectWithCurrent);
-    }
-    void PopClipRect() override { ImGui::PopClipRect(); }
-    void BeginDisabled(bool disabled) override { ImGui::BeginDisabled(disabled); }
-    void EndDisabled() override { ImGui::EndDisabled(); }
 
     void Text(UIText text) override { ImGui::TextUnformatted(text); }
     void TextUnformatted(UIText text) override { Text(text); }
     void TextColored(const ImVec4& color, UIText text) override { ImGui::TextColored(color, "%s", text.c_str()); }
-    void TextDisabled(UIText text) override { ImGui::TextDisabled("%s", text.c_str()); }
     void TextWrapped(UIText text) override { ImGui::TextWrapped("%s", text.c_str()); }
 
     bool Button(UIText label, const ImVec2& size) override { return ImGui::Button(NonEmpty(label), size); }
-    bool SmallButton(UIText label) override { return ImGui::SmallButton(NonEmpty(label)); }
     bool InvisibleButton(UIText id, const ImVec2& size, ImGuiButtonFlags flags) override;
     bool Checkbox(UIText label, bool* value) override { return ImGui::Checkbox(NonEmpty(label), value); }
-    bool RadioButton(UIText label, bool active) override { return ImGui::RadioButton(NonEmpty(label), active); }
     void ProgressBar(float fraction, const ImVec2& size, UIText overlay) override
     {
         ImGui::ProgressBar(fraction, size, overlay);
@@ -224,11 +194,6 @@ public:
     {
         return ImGui::InputFloat3(NonEmpty(label), values, format, flags);
     }
-    bool DragInt(UIText label, int* value, float speed, int min, int max, const char* format,
-                 ImGuiSliderFlags flags) override
-    {
-        return ImGui::DragInt(NonEmpty(label), value, speed, min, max, format, flags);
-    }
     bool DragFloat(UIText label, float* value, float speed, float min, float max, const char* format,
                    ImGuiSliderFlags flags) override
     {
@@ -247,10 +212,6 @@ public:
     bool SliderInt(UIText label, int* value, int min, int max, const char* format, ImGuiSliderFlags flags) override;
     bool SliderFloat(UIText label, float* value, float min, float max, const char* format,
                      ImGuiSliderFlags flags) override;
-    bool ColorEdit3(UIText label, float* color, ImGuiColorEditFlags flags) override
-    {
-        return ImGui::ColorEdit3(NonEmpty(label), color, flags);
-    }
     bool ColorEdit4(UIText label, float* color, ImGuiColorEditFlags flags) override
     {
         return ImGui::ColorEdit4(NonEmpty(label), color, flags);
@@ -274,17 +235,12 @@ public:
         return ImGui::TreeNodeEx(NonEmpty(label), flags);
     }
     void TreePop() override { ImGui::TreePop(); }
-    void SetNextItemOpen(bool open, ImGuiCond condition) override { ImGui::SetNextItemOpen(open, condition); }
 
     bool IsItemHovered(ImGuiHoveredFlags flags) override { return ImGui::IsItemHovered(flags); }
     bool IsItemHoveredSimple() override { return ImGui::IsItemHovered(); }
     bool IsItemActive() override { return ImGui::IsItemActive(); }
-    bool IsItemActivated() override { return ImGui::IsItemActivated(); }
-    bool IsItemFocused() override { return ImGui::IsItemFocused(); }
-    bool IsItemEdited() override { return ImGui::IsItemEdited(); }
     bool IsItemClicked(ImGuiMouseButton button) override { return ImGui::IsItemClicked(button); }
     bool IsItemDeactivated() override { return ImGui::IsItemDeactivated(); }
-    bool IsItemDeactivatedAfterEdit() override { return ImGui::IsItemDeactivatedAfterEdit(); }
     bool IsAnyItemActive() override { return ImGui::IsAnyItemActive(); }
     bool IsAnyItemHovered() override { return ImGui::IsAnyItemHovered(); }
     ImVec2 GetItemRectMin() override { return ImGui::GetItemRectMin(); }
@@ -315,7 +271,6 @@ public:
     }
     void ResetMouseDragDelta(ImGuiMouseButton button) override { ImGui::ResetMouseDragDelta(button); }
     void SetMouseCursor(ImGuiMouseCursor cursor) override { ImGui::SetMouseCursor(cursor); }
-    void SetClipboardText(UIText text) override { ImGui::SetClipboardText(text); }
 
     ImDrawList* GetWindowDrawList() override { return ImGui::GetWindowDrawList(); }
     ImDrawList* GetBackgroundDrawList() override { return ImGui::GetBackgroundDrawList(); }
@@ -324,7 +279,6 @@ public:
     {
         GetWindowDrawList()->AddRect(min, max, color, rounding, 0, thickness);
     }
-    ImU32 GetColorU32(ImGuiCol index, float alphaFactor) override { return ImGui::GetColorU32(index, alphaFactor); }
     ImU32 GetColorU32(const ImVec4& color) override { return ImGui::GetColorU32(color); }
     ImVec4 ColorConvertU32ToFloat4(ImU32 color) override { return ImGui::ColorConvertU32ToFloat4(color); }
     ImU32 ColorConvertFloat4ToU32(const ImVec4& color) override { return ImGui::ColorConvertFloat4ToU32(color); }

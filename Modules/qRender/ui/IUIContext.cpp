@@ -26,13 +26,6 @@ bool IUIContext::InputText(UIText label, std::string& text, size_t capacity, ImG
     return EditText(text, capacity, [&](char* buffer, size_t size) { return InputText(label, buffer, size, flags); });
 }
 
-bool IUIContext::InputTextWithHint(UIText label, UIText hint, std::string& text, size_t capacity,
-                                   ImGuiInputTextFlags flags)
-{
-    return EditText(text, capacity,
-                    [&](char* buffer, size_t size) { return InputTextWithHint(label, hint, buffer, size, flags); });
-}
-
 bool IUIContext::InputTextMultiline(UIText label, std::string& text, size_t capacity, const ImVec2& boxSize,
                                     ImGuiInputTextFlags flags)
 {

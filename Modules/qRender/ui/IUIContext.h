@@ -51,7 +51,6 @@ public:
     virtual void ReloadFontWithScale(float scale) = 0;
     /// Null when no font has that index.
     virtual ImFont* GetFont(int index = 0) = 0;
-    virtual float GetFontSize() = 0;
     virtual ImVec2 CalcTextSize(UIText text, bool hideAfterDoubleHash = false, float wrapWidth = -1.0f) = 0;
 
     // Windows
@@ -68,15 +67,12 @@ public:
     virtual void SetNextWindowSize(const ImVec2& size, ImGuiCond condition = 0) = 0;
     virtual void SetNextWindowSizeConstraints(const ImVec2& min, const ImVec2& max) = 0;
     virtual void SetNextWindowBgAlpha(float alpha) = 0;
-    virtual void SetNextWindowFocus() = 0;
-    virtual void SetWindowFontScale(float scale) = 0;
     virtual ImVec2 GetWindowPos() = 0;
     virtual ImVec2 GetWindowSize() = 0;
     virtual ImVec2 GetCurrentWindowPos() = 0;
     virtual ImVec2 GetCurrentWindowSize() = 0;
     /// False, with `min` and `max` untouched, when no window of that name has been drawn.
     virtual bool GetWindowScreenRect(UIText name, ImVec2& min, ImVec2& max) = 0;
-    virtual bool IsWindowAppearing() = 0;
     virtual bool IsWindowFocused(ImGuiFocusedFlags flags = 0) = 0;
     virtual bool IsWindowHovered(ImGuiHoveredFlags flags = 0) = 0;
     virtual bool IsWindowHoveredSimple() = 0;
@@ -88,11 +84,6 @@ public:
     virtual void OpenPopup(UIText id, ImGuiPopupFlags flags = 0) = 0;
     virtual bool IsPopupOpen(UIText id, ImGuiPopupFlags flags = 0) = 0;
     virtual bool BeginPopup(UIText id, ImGuiWindowFlags flags = 0) = 0;
-    virtual bool BeginPopupModal(UIText name, bool* open = nullptr, ImGuiWindowFlags flags = 0) = 0;
-    virtual bool BeginPopupContextItem(UIText id = nullptr,
-                                       ImGuiPopupFlags flags = ImGuiPopupFlags_MouseButtonRight) = 0;
-    virtual bool BeginPopupContextWindow(UIText id = nullptr,
-                                         ImGuiPopupFlags flags = ImGuiPopupFlags_MouseButtonRight) = 0;
     virtual void EndPopup() = 0;
     virtual void CloseCurrentPopup() = 0;
     virtual bool BeginMenu(UIText label, bool enabled = true) = 0;
@@ -109,8 +100,6 @@ public:
     virtual void NewLine() = 0;
     virtual void Spacing() = 0;
     virtual void Dummy(const ImVec2& size) = 0;
-    virtual void Indent(float width = 0.0f) = 0;
-    virtual void Unindent(float width = 0.0f) = 0;
     virtual void AlignTextToFramePadding() = 0;
     virtual void BeginGroup() = 0;
     virtual void EndGroup() = 0;
@@ -127,7 +116,6 @@ public:
     virtual void SetCursorPosY(float y) = 0;
     virtual void SetCursorScreenPos(const ImVec2& position) = 0;
     virtual ImVec2 GetContentRegionAvail() = 0;
-    virtual float GetTextLineHeight() = 0;
     virtual float GetTextLineHeightWithSpacing() = 0;
     virtual float GetFrameHeight() = 0;
     virtual float GetFrameHeightWithSpacing() = 0;
@@ -152,25 +140,18 @@ public:
     virtual void PopItemWidth() = 0;
     virtual void PushTextWrapPos(float x = 0.0f) = 0;
     virtual void PopTextWrapPos() = 0;
-    virtual void PushClipRect(const ImVec2& min, const ImVec2& max, bool intersectWithCurrent) = 0;
-    virtual void PopClipRect() = 0;
-    virtual void BeginDisabled(bool disabled = true) = 0;
-    virtual void EndDisabled() = 0;
 
     // Text, shown as it is: never a format
     virtual void Text(UIText text) = 0;
     virtual void TextUnformatted(UIText text) = 0;
     virtual void TextColored(const ImVec4& color, UIText text) = 0;
-    virtual void TextDisabled(UIText text) = 0;
     virtual void TextWrapped(UIText text) = 0;
 
     // Buttons and images
     virtual bool Button(UIText label, const ImVec2& size = {}) = 0;
-    virtual bool SmallButton(UIText label) = 0;
     /// A size of zero on an axis, which Dear ImGui refuses, is taken as one pixel.
     virtual bool InvisibleButton(UIText id, const ImVec2& size, ImGuiButtonFlags flags = 0) = 0;
     virtual bool Checkbox(UIText label, bool* value) = 0;
-    virtual bool RadioButton(UIText label, bool active) = 0;
     virtual void ProgressBar(float fraction, const ImVec2& size = {-FLT_MIN, 0}, UIText overlay = nullptr) = 0;
     virtual void Image(ImTextureID texture, const ImVec2& size, const ImVec2& uv0 = {0, 0}, const ImVec2& uv1 = {1, 1},
                        const ImVec4& tint = {1, 1, 1, 1}, const ImVec4& border = {}) = 0;
@@ -197,8 +178,6 @@ public:
                              ImGuiInputTextFlags flags = 0) = 0;
     virtual bool InputFloat3(UIText label, float* values, const char* format = "%.3f",
                              ImGuiInputTextFlags flags = 0) = 0;
-    virtual bool DragInt(UIText label, int* value, float speed = 1.0f, int min = 0, int max = 0,
-                         const char* format = "%d", ImGuiSliderFlags flags = 0) = 0;
     virtual bool DragFloat(UIText label, float* value, float speed = 1.0f, float min = 0.0f, float max = 0.0f,
                            const char* format = "%.3f", ImGuiSliderFlags flags = 0) = 0;
     virtual bool DragFloat2(UIText label, float* values, float speed = 1.0f, float min = 0.0f, float max = 0.0f,
@@ -210,7 +189,6 @@ public:
                            ImGuiSliderFlags flags = 0) = 0;
     virtual bool SliderFloat(UIText label, float* value, float min, float max, const char* format = "%.3f",
                              ImGuiSliderFlags flags = 0) = 0;
-    virtual bool ColorEdit3(UIText label, float* color, ImGuiColorEditFlags flags = 0) = 0;
     virtual bool ColorEdit4(UIText label, float* color, ImGuiColorEditFlags flags = 0) = 0;
 
     // Lists and trees
@@ -224,18 +202,13 @@ public:
     virtual bool TreeNode(UIText label) = 0;
     virtual bool TreeNodeEx(UIText label, ImGuiTreeNodeFlags flags = 0) = 0;
     virtual void TreePop() = 0;
-    virtual void SetNextItemOpen(bool open, ImGuiCond condition = 0) = 0;
 
     // The last item
     virtual bool IsItemHovered(ImGuiHoveredFlags flags = 0) = 0;
     virtual bool IsItemHoveredSimple() = 0;
     virtual bool IsItemActive() = 0;
-    virtual bool IsItemActivated() = 0;
-    virtual bool IsItemFocused() = 0;
-    virtual bool IsItemEdited() = 0;
     virtual bool IsItemClicked(ImGuiMouseButton button = 0) = 0;
     virtual bool IsItemDeactivated() = 0;
-    virtual bool IsItemDeactivatedAfterEdit() = 0;
     virtual bool IsAnyItemActive() = 0;
     virtual bool IsAnyItemHovered() = 0;
     virtual ImVec2 GetItemRectMin() = 0;
@@ -259,7 +232,6 @@ public:
     virtual ImVec2 GetMouseDragDelta(ImGuiMouseButton button = 0, float threshold = -1.0f) = 0;
     virtual void ResetMouseDragDelta(ImGuiMouseButton button = 0) = 0;
     virtual void SetMouseCursor(ImGuiMouseCursor cursor) = 0;
-    virtual void SetClipboardText(UIText text) = 0;
 
     // Drawing and colours
     virtual ImDrawList* GetWindowDrawList() = 0;
@@ -268,7 +240,6 @@ public:
     /// An outline on the current window's draw list.
     virtual void DrawRect(const ImVec2& min, const ImVec2& max, ImU32 color, float rounding = 0.0f,
                           float thickness = 1.0f) = 0;
-    virtual ImU32 GetColorU32(ImGuiCol index, float alphaFactor = 1.0f) = 0;
     virtual ImU32 GetColorU32(const ImVec4& color) = 0;
     /// The two conversions also work before `Create`.
     virtual ImVec4 ColorConvertU32ToFloat4(ImU32 color) = 0;
@@ -279,8 +250,6 @@ public:
     /// `capacity` is the size of the edit buffer, terminator included. `text` changes only when the editor returns
     /// true: on every edit or, with `ImGuiInputTextFlags_EnterReturnsTrue`, on Enter.
     bool InputText(UIText label, std::string& text, size_t capacity, ImGuiInputTextFlags flags = 0);
-    bool InputTextWithHint(UIText label, UIText hint, std::string& text, size_t capacity,
-                           ImGuiInputTextFlags flags = 0);
     bool InputTextMultiline(UIText label, std::string& text, size_t capacity, const ImVec2& boxSize = {},
                             ImGuiInputTextFlags flags = 0);
     bool ColorEdit4(UIText label, ImU32& packedColor, ImGuiColorEditFlags flags = 0);

@@ -103,11 +103,6 @@ struct [[nodiscard]] ScopedGroup : UIScope
     explicit ScopedGroup(IUIContext& ui) : UIScope(ui, &IUIContext::EndGroup) { ui.BeginGroup(); }
 };
 
-struct [[nodiscard]] ScopedTooltip : UIScope
-{
-    explicit ScopedTooltip(IUIContext& ui) : UIScope(ui, &IUIContext::EndTooltip) { ui.BeginTooltip(); }
-};
-
 /// `if (const ScopedWindow window{ui, "Title"}) ...`
 struct [[nodiscard]] ScopedWindow : UIScope
 {

@@ -39,13 +39,11 @@ public:
         return NoteItem(label, Base::MenuItem(label, shortcut, selected, enabled));
     }
     bool Button(UIText label, const ImVec2& size) override { return NoteItem(label, Base::Button(label, size)); }
-    bool SmallButton(UIText label) override { return NoteItem(label, Base::SmallButton(label)); }
     bool InvisibleButton(UIText id, const ImVec2& size, ImGuiButtonFlags flags) override
     {
         return NoteItem(id, Base::InvisibleButton(id, size, flags));
     }
     bool Checkbox(UIText label, bool* value) override { return NoteItem(label, Base::Checkbox(label, value)); }
-    bool RadioButton(UIText label, bool active) override { return NoteItem(label, Base::RadioButton(label, active)); }
     bool ImageButton(UIText id, ImTextureID texture, const ImVec2& size, const ImVec2& uv0, const ImVec2& uv1,
                      const ImVec4& background, const ImVec4& tint) override
     {
@@ -97,11 +95,6 @@ public:
     {
         return NoteField(label, Base::InputFloat3(label, values, format, flags));
     }
-    bool DragInt(UIText label, int* value, float speed, int min, int max, const char* format,
-                 ImGuiSliderFlags flags) override
-    {
-        return NoteField(label, Base::DragInt(label, value, speed, min, max, format, flags));
-    }
     bool DragFloat(UIText label, float* value, float speed, float min, float max, const char* format,
                    ImGuiSliderFlags flags) override
     {
@@ -125,10 +118,6 @@ public:
                      ImGuiSliderFlags flags) override
     {
         return NoteField(label, Base::SliderFloat(label, value, min, max, format, flags));
-    }
-    bool ColorEdit3(UIText label, float* color, ImGuiColorEditFlags flags) override
-    {
-        return NoteField(label, Base::ColorEdit3(label, color, flags));
     }
     bool ColorEdit4(UIText label, float* color, ImGuiColorEditFlags flags) override
     {
@@ -157,11 +146,6 @@ public:
     void TextColored(const ImVec4& color, UIText text) override
     {
         Base::TextColored(color, text);
-        NoteText(text);
-    }
-    void TextDisabled(UIText text) override
-    {
-        Base::TextDisabled(text);
         NoteText(text);
     }
     void TextWrapped(UIText text) override
