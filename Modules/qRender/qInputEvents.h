@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <limits>
 #include <variant>
 #include <vector>
 
@@ -26,6 +27,8 @@ struct MouseMoveEvent
 struct MouseButtonEvent
 {
     int button, action, mods;
+    /// Since this button last went down, by the window's clock. The frames that handle the two may lie further apart.
+    double secondsSincePress = std::numeric_limits<double>::infinity();
 };
 
 struct WheelEvent

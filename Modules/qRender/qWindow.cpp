@@ -47,15 +47,22 @@ GLFWwindow* CreateGlfwWindow()
                              (reason ? reason : "no reason given") + ")");
 }
 
+void NoteMouseButton(GLFWwindow*, int button, int action, int mods)
+{
+    static double pressedAt[GLFW_MOUSE_BUTTON_LAST + 1];
+    const double now = glfwGetTime();
+    g_inputQueue.Push(MouseButtonEvent{button, action, mods, now - pressedAt[button]});
+    if (action == GLFW_PRESS)
+        pressedAt[button] = now;
+}
+
 /// The callbacks only take notes: they are called from C, which no exception may cross.
 void ListenTo(GLFWwindow* window)
 {
     glfwSetCursorPosCallback(window, [](GLFWwindow*, double x, double y) { g_inputQueue.Push(MouseMoveEvent{x, y}); });
     glfwSetScrollCallback(window, [](GLFWwindow*, double x, double y) { g_inputQueue.Push(WheelEvent{x, y}); });
     glfwSetCharCallback(window, [](GLFWwindow*, unsigned int codePoint) { g_inputQueue.Push(TextEvent{codePoint}); });
-    glfwSetMouseButtonCallback(window, [](GLFWwindow*, int button, int action, int mods) {
-        g_inputQueue.Push(MouseButtonEvent{button, action, mods});
-    });
+    glfwSetMouseButtonCallback(window, NoteMouseButton);
     glfwSetKeyCallback(window, [](GLFWwindow*, int key, int scancode, int action, int mods) {
         g_inputQueue.Push(KeyEvent{key, scancode, action, mods});
     });

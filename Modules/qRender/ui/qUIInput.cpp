@@ -42,8 +42,14 @@ void Feed(ImGuiIO& io, const MouseMoveEvent& event)
 
 void Feed(ImGuiIO& io, const MouseButtonEvent& event)
 {
-    if (event.button >= 0 && event.button < ImGuiMouseButton_COUNT)
-        io.MouseDown[event.button] = event.action == kActionPress;
+    if (event.button < 0 || event.button >= ImGuiMouseButton_COUNT)
+        return;
+    io.MouseDown[event.button] = event.action == kActionPress;
+
+    // Dear ImGui times a double click by its frames, and two slow ones outlast it. It accepts any click that comes
+    // before the time it has noted for the last one.
+    if (event.action == kActionPress && event.secondsSincePress < io.MouseDoubleClickTime)
+        io.MouseClickedTime[event.button] = std::numeric_limits<double>::infinity();
 }
 
 void Feed(ImGuiIO& io, const WheelEvent& event)

@@ -58,6 +58,25 @@ TEST_F(ViewInput, QuickClicksArriveWhereTheyHappenedExceptPressesOnTheUI)
     EXPECT_THAT(clicks, ElementsAre(Click{kActionRelease, 150}, Click{kActionPress, 600}, Click{kActionRelease, 600}));
 }
 
+TEST_F(ViewInput, ADoubleClickIsTimedByTheWindowHoweverSlowTheFrames)
+{
+    int doubleClicks = 0;
+    driver.SetDraw([&] { doubleClicks += driver.ui().IsMouseDoubleClicked(ImGuiMouseButton_Left); });
+    driver.SetTimeStep(0.5f);
+    driver.MoveMouse(kOnScene);
+    const auto clickAfter = [&](double seconds) {
+        g_inputQueue.Push(MouseButtonEvent{kMouseLeft, kActionPress, 0, seconds});
+        g_inputQueue.Push(MouseButtonEvent{kMouseLeft, kActionRelease, 0});
+        driver.Frames(2);
+        return doubleClicks;
+    };
+
+    EXPECT_EQ(clickAfter(9.0), 0);
+    EXPECT_EQ(clickAfter(0.1), 1);
+    EXPECT_EQ(clickAfter(1.0), 1);
+    EXPECT_EQ(clickAfter(1.0), 1);
+}
+
 TEST_F(ViewInput, ATextFieldKeepsKeyPressesFromTheEditor)
 {
     std::vector<int> actions;
