@@ -2,6 +2,7 @@
 
 #include "qArchivePath.h"
 
+#include <array>
 #include <bit>
 
 namespace
@@ -60,20 +61,21 @@ ArchiveHeader ReadHeader(const OpenFile& file, const std::string& path)
     return reader.Read<ArchiveHeader>("Failed to read archive header.");
 }
 
-MountedArchive::Table ReadTable(const OpenFile& file, const ArchiveHeader& header)
+ArchiveTable ReadTable(const OpenFile& file, const ArchiveHeader& header)
 {
     constexpr const char* kBadPath = "Failed to read path.";
     FieldReader reader(file, header.tableOffset);
-    MountedArchive::Table table; // The count is not to be trusted, so nothing is reserved.
+    std::vector<ArchiveEntry> entries; // The count is not to be trusted, so nothing is reserved.
     for (std::uint32_t i = 0; i < header.fileCount; ++i)
     {
         const auto pathLength = reader.Read<std::uint16_t>("Failed to read path length.");
         std::optional<std::string> path = ToArchivePath(reader.ReadText(pathLength, kBadPath));
         if (!path)
             throw ArchiveError(kBadPath);
-        table.insert_or_assign(std::move(*path), reader.Read<ArchiveEntry>("Failed to read file entry."));
+        const auto [offset, size] = reader.Read<std::array<std::uint64_t, 2>>("Failed to read file entry.");
+        entries.push_back({std::move(*path), offset, size});
     }
-    return table;
+    return ArchiveTable(std::move(entries));
 }
 } // namespace
 

@@ -1,19 +1,12 @@
 #pragma once
 
 #include "platform/qOpenFile.h"
+#include "qArchiveTable.h"
 
 #include <cstdint>
 #include <stdexcept>
 #include <string>
-#include <unordered_map>
 #include <vector>
-
-/// Where a file's bytes lie in its archive.
-struct ArchiveEntry
-{
-    std::uint64_t offset = 0;
-    std::uint64_t size = 0;
-};
 
 struct ArchiveError : std::runtime_error
 {
@@ -29,13 +22,10 @@ struct ArchiveError : std::runtime_error
 class MountedArchive
 {
 public:
-    using Table = std::unordered_map<std::string, ArchiveEntry>;
-
     /// Throws `ArchiveError` when the file is missing or its header or table is broken.
     explicit MountedArchive(const std::string& path);
 
-    /// By normalised path.
-    const Table& Entries() const { return m_entries; }
+    const ArchiveTable& Entries() const { return m_entries; }
 
     /// False when the entry does not lie within the archive; nothing is allocated for it then.
     bool Read(const ArchiveEntry& entry, std::vector<char>& out) const;
@@ -43,5 +33,5 @@ public:
 private:
     OpenFile m_file;
     std::uint64_t m_size;
-    Table m_entries;
+    ArchiveTable m_entries;
 };

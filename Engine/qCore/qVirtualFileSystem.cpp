@@ -12,16 +12,15 @@ namespace
 struct Location
 {
     std::size_t archiveIndex;
-    ArchiveEntry entry;
+    const ArchiveEntry& entry;
 };
 
 std::optional<Location> Locate(const std::vector<std::unique_ptr<MountedArchive>>& archives, const std::string& path)
 {
     for (std::size_t index = 0; index < archives.size(); ++index)
     {
-        const MountedArchive::Table& entries = archives[index]->Entries();
-        if (const auto found = entries.find(path); found != entries.end())
-            return Location{index, found->second};
+        if (const ArchiveEntry* entry = archives[index]->Entries().Find(path))
+            return Location{index, *entry};
     }
     return std::nullopt;
 }
@@ -91,10 +90,10 @@ std::vector<std::string> VirtualFileSystem::ListFiles(const std::string& prefix)
     std::vector<std::string> paths;
     for (const auto& archive : m_archives)
     {
-        for (const auto& [path, entry] : archive->Entries())
+        for (const ArchiveEntry& entry : archive->Entries())
         {
-            if (path.starts_with(prefix))
-                paths.push_back(path);
+            if (entry.path.starts_with(prefix))
+                paths.push_back(entry.path);
         }
     }
     return paths;
@@ -105,8 +104,8 @@ void VirtualFileSystem::ListFiles() const
     std::cout << "Mounted Virtual Files:\n";
     for (const auto& archive : m_archives)
     {
-        for (const auto& [path, entry] : archive->Entries())
-            std::cout << " - " << path << " (" << std::to_string(entry.size) << " bytes)\n";
+        for (const ArchiveEntry& entry : archive->Entries())
+            std::cout << " - " << entry.path << " (" << std::to_string(entry.size) << " bytes)\n";
     }
 }
 
