@@ -1,10 +1,12 @@
 #include "qModelImport.h"
 
 #include "IMaterialService.h"
+#include "qColladaGuard.h"
 #include "qPlyGuard.h"
 #include "qText.h"
 
 #include <assimp/Importer.hpp>
+#include <assimp/config.h>
 #include <assimp/postprocess.h>
 #include <assimp/scene.h>
 
@@ -26,6 +28,14 @@ std::string FormatHint(const std::string& extension)
     std::string hint = ToLower(extension);
     std::erase_if(hint, [](char c) { return kWhiteSpace.find(c) != std::string_view::npos; });
     return std::ranges::count(kFormats, hint) > 0 ? hint : ".stl";
+}
+
+/// Why the importer must not see these bytes; empty when it may.
+std::string Guard(std::vector<char>& bytes, const std::string& hint)
+{
+    if (hint == ".ply")
+        return GuardPlyFile(bytes);
+    return hint == ".dae" ? GuardColladaFile({bytes.data(), bytes.size()}) : "";
 }
 
 glm::vec3 ToGlm(const aiVector3D& vector)
@@ -85,11 +95,13 @@ void CollectMeshes(const aiScene& scene, const aiNode& node, const IMaterialServ
 ModelImport ImportModel(std::vector<char> bytes, const std::string& extension, const IMaterialService* materials)
 {
     const std::string hint = FormatHint(extension);
-    if (std::string fault = hint == ".ply" ? GuardPlyFile(bytes) : ""; !fault.empty())
+    if (std::string fault = Guard(bytes, hint); !fault.empty())
         return {.error = std::move(fault)};
 
     // The importer owns the scene, so one that is local lets go of it as soon as it has been converted.
     Assimp::Importer importer;
+    // We take no textures from a model, and Assimp 5.2 frees a damaged one twice.
+    importer.SetPropertyBool(AI_CONFIG_IMPORT_FBX_READ_TEXTURES, false);
     const aiScene* scene = importer.ReadFileFromMemory(bytes.data(), bytes.size(), kPostProcessing, hint.c_str());
     if (!scene || (scene->mFlags & AI_SCENE_FLAGS_INCOMPLETE) || !scene->mRootNode)
         return {.error = importer.GetErrorString()};

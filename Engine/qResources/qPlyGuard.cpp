@@ -48,13 +48,20 @@ std::string_view TakeLine(std::string_view& text)
     return line;
 }
 
+/// 0 for a type that the importer does not know. It would skip the property and misread all the data after it.
 std::size_t SizeOfType(std::string_view type)
 {
-    if (type.ends_with("char") || type.ends_with("8"))
-        return 1;
-    if (type.ends_with("short") || type.ends_with("16"))
-        return 2;
-    return type.starts_with("double") || type.ends_with("64") ? 8 : 4;
+    constexpr std::pair<std::string_view, std::size_t> kSizes[] = {
+        {"char", 1},  {"uchar", 1},   {"int8", 1},   {"uint8", 1},    {"short", 2},   {"ushort", 2},
+        {"int16", 2}, {"uint16", 2},  {"int", 4},    {"uint", 4},     {"int32", 4},   {"uint32", 4},
+        {"float", 4}, {"float32", 4}, {"double", 8}, {"double64", 8}, {"float64", 8},
+    };
+    for (const auto& [name, size] : kSizes)
+    {
+        if (name == type)
+            return size;
+    }
+    return 0;
 }
 
 /// From "property <type> <name>" or "property list <length type> <type> <name>".
@@ -101,7 +108,7 @@ std::optional<std::size_t> TakeValue(std::string_view& data, std::size_t size, E
         data.remove_prefix(word.size());
         return word.empty() ? std::nullopt : std::optional<std::size_t>(TryParseInt(word).value_or(-1));
     }
-    if (data.size() < size)
+    if (size == 0 || data.size() < size)
         return std::nullopt;
 
     std::size_t value = 0;

@@ -145,6 +145,31 @@ TEST(ModelImport, APlyFaceMustNameVerticesThatExist)
         EXPECT_EQ(Import(bytes, ".ply").error, "PLY face 0 is missing or broken");
 }
 
+TEST(ModelImport, ABinaryPlyPropertyMustHaveAKnownType)
+{
+    std::string bytes = Sample("PLY/cube_binary.ply");
+    bytes.replace(bytes.find("float z"), 5, "flo?t");
+    EXPECT_EQ(Import(bytes, ".ply").error, "PLY vertex 0 is missing or broken");
+}
+
+TEST(ModelImport, AColladaIndexListMustHoldOnlyNumbers)
+{
+    const std::string text = Sample("Collada/cube_triangulate.dae");
+    const auto withInLastList = [&](const char* extra) {
+        return Import(std::string(text).insert(text.rfind("</p>"), extra), ".dae");
+    };
+    for (const char* extra : {"e", " 1.5", "&#xA;?"})
+        EXPECT_EQ(withInLastList(extra).error, "A COLLADA index list holds something other than numbers") << extra;
+    EXPECT_EQ(CountIndices(withInLastList("\r\n\t&#xA; ")), 36u);
+}
+
+TEST(ModelImport, ADamagedFbxTextureThatNothingUsesIsPassedOver)
+{
+    std::string text = Sample("FBX/box_orphant_embedded_texture.fbx");
+    text[text.find("\"AAAKAAAA") + 100] = '?';
+    EXPECT_GT(CountIndices(Import(text, ".fbx")), 0u);
+}
+
 TEST(ModelImport, BinaryPlyDataMayStartWithALineFeed)
 {
     const std::string vertices = "\n\0\0\1\0\0\0\1\0"s;
