@@ -77,7 +77,7 @@ fs::path Prepare(const fs::path& workspace, const fs::path& seed)
     if (fs::is_empty(workspace))
         Fill(workspace, seed);
 
-    const fs::path runFolder = workspace / kRunFolder;
+    fs::path runFolder = workspace / kRunFolder;
     fs::create_directory(runFolder);
     for (const char* name : kLinkedFolders)
         LinkToParent(runFolder, name);
