@@ -155,8 +155,8 @@ local crossSection = panel("Cross-section", { 800, 48, 472, 648 }, {
 
 local figures = {}
 for row, figure in ipairs({
-    { "Triangles", "stat_triangles" },
-    { "Vertices", "stat_vertices" },
+    { "Selected faces", "stat_triangles" },
+    { "Selected vertices", "stat_vertices" },
     { "Frames a second", "stat_fps" },
     { "Processor, %", "stat_cpu" },
     { "Memory, MiB", "stat_memory" },

@@ -163,6 +163,18 @@ TEST(ModelImport, AColladaIndexListMustHoldOnlyNumbers)
     EXPECT_EQ(CountIndices(withInLastList("\r\n\t&#xA; ")), 36u);
 }
 
+TEST(ModelImport, AColladaAccessorMustStayInsideItsArray)
+{
+    const std::pair<std::string, std::string> damages[] = {
+        {"count=\"24\">", "count=\"?4\">"}, {"count=\"24\">", "c?unt=\"24\">"}, {"stride=\"3\"", "stride=\"3000000\""}};
+    for (const auto& [sound, damaged] : damages)
+    {
+        std::string text = Sample("Collada/cube_triangulate.dae");
+        text.replace(text.find(sound), sound.size(), damaged);
+        EXPECT_EQ(Import(text, ".dae").error, "A COLLADA array is shorter than its accessor says") << damaged;
+    }
+}
+
 TEST(ModelImport, ADamagedFbxTextureThatNothingUsesIsPassedOver)
 {
     std::string text = Sample("FBX/box_orphant_embedded_texture.fbx");

@@ -47,8 +47,8 @@ return {
 
     -- The statistics
     ["Statistics"] = "Статистика",
-    ["Triangles"] = "Трикутники",
-    ["Vertices"] = "Вершини",
+    ["Selected faces"] = "Обрано граней",
+    ["Selected vertices"] = "Обрано вершин",
     ["Frames a second"] = "Кадри за секунду",
     ["Processor, %"] = "Процесор, %",
     ["Memory, MiB"] = "Пам’ять, МіБ",
