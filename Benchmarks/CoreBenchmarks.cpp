@@ -38,6 +38,8 @@ struct LargeArchive
         }
         path = builder.Write(folder / "content.qdata");
         std::ranges::shuffle(files, std::mt19937(1));
+        // A copy lays the names out in the order they are asked for, like the offsets that the bare read is given.
+        files = std::vector(files);
     }
 
     static const LargeArchive& Get()

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace
 {
@@ -19,28 +20,43 @@ constexpr float kRowHeight = 25.0f;
 constexpr float kBottomMargin = 20.0f;
 constexpr int kCurveSteps = 32;
 
-/// Lays out one edge of a node, its execution port on top, and returns the y that a further port would get.
-float PlacePorts(const Node& node, bool isOutput, float x, std::vector<PortLayout>& placed)
+float WidthOf(const Node& node, ImFont* font)
+{
+    return std::max(kMinWidth, MeasureText(node.name, font).x + kTitleMargins);
+}
+
+/// Calls `place(port, y, isExecution)` down one edge of a node, its execution port on top, and returns the y that a
+/// further port would get.
+float ForEachRow(const Node& node, bool isOutput, const auto& place)
 {
     const std::vector<Port>& ports = isOutput ? node.outputs : node.inputs;
     const std::string_view execName = isOutput ? PortName::kThen0 : PortName::kExec;
-    placed.reserve(ports.size());
 
     float y = kFirstRowY;
     if (const auto exec = std::ranges::find(ports, execName, &Port::name); exec != ports.end())
     {
-        placed.push_back({exec->name, {x, kExecRowY}, ValueType::kExec, exec->label});
+        place(*exec, kExecRowY, true);
         y += kRowHeight;
     }
     for (const Port& port : ports)
     {
         if (port.name == execName)
             continue;
-        const std::string_view type = isOutput ? node.OutputType(port.name) : node.InputType(port.name);
-        placed.push_back({port.name, {x, y}, std::string(type), port.label});
+        place(port, y, false);
         y += kRowHeight;
     }
     return y;
+}
+
+float PlacePorts(const Node& node, bool isOutput, float x, std::vector<PortLayout>& placed)
+{
+    placed.reserve((isOutput ? node.outputs : node.inputs).size());
+    return ForEachRow(node, isOutput, [&](const Port& port, float y, bool isExecution) {
+        const std::string_view type = isExecution ? ValueType::kExec
+                                      : isOutput  ? node.OutputType(port.name)
+                                                  : node.InputType(port.name);
+        placed.push_back({port.name, {x, y}, std::string(type), port.label});
+    });
 }
 
 } // namespace
@@ -52,7 +68,7 @@ ImVec2 MeasureText(const std::string& text, ImFont* font)
 
 NodeLayout ComputeNodeLayout(const Node& node, ImFont* font)
 {
-    NodeLayout layout{.width = std::max(kMinWidth, MeasureText(node.name, font).x + kTitleMargins)};
+    NodeLayout layout{.width = WidthOf(node, font)};
     const float inputsEnd = PlacePorts(node, false, 0.0f, layout.inputs);
     const float outputsEnd = PlacePorts(node, true, layout.width, layout.outputs);
     layout.height = std::max(inputsEnd, outputsEnd) + kBottomMargin;
@@ -65,10 +81,14 @@ ImVec2 GetPortScreenPos(const NodeGraphExecutor& graph, int nodeId, const std::s
     const Node* node = graph.GetNodeById(nodeId);
     if (!node)
         return {};
-    const NodeLayout layout = ComputeNodeLayout(*node, ui_Font);
-    const std::vector<PortLayout>& ports = isOutput ? layout.outputs : layout.inputs;
-    const auto port = std::ranges::find(ports, portName, &PortLayout::name);
-    return port == ports.end() ? ImVec2() : origin + node->position + port->offset;
+
+    // Asked twice a frame for every link, so it does without the whole layout.
+    std::optional<float> row;
+    ForEachRow(*node, isOutput, [&](const Port& port, float y, bool) {
+        if (!row && port.name == portName)
+            row = y;
+    });
+    return row ? origin + node->position + ImVec2(isOutput ? WidthOf(*node, ui_Font) : 0.0f, *row) : ImVec2();
 }
 
 float BezierDistance(ImVec2 p0, ImVec2 p1, ImVec2 p2, ImVec2 p3, ImVec2 point)
