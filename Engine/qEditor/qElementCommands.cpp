@@ -80,7 +80,7 @@ bool SetNumber(UIElement* element, double value)
 
 void MoveTo(UIElement& element, const glm::vec2& position)
 {
-    if (IsFinite(position))
+    if (AllFinite(position))
         element.position = {position.x, position.y};
 }
 
@@ -154,7 +154,7 @@ Vec3 GetElementValue_Vec3(std::string name, int)
 void SetElementValue_DragFloat3(Vec3 newValue, std::string name, int)
 {
     auto* drag = Find<UIDragFloat3>(name);
-    if (drag && IsFinite(ToGlm(newValue)))
+    if (drag && AllFinite(ToGlm(newValue)))
         *drag->value = {newValue.x, newValue.y, newValue.z};
 }
 

@@ -18,7 +18,7 @@ constexpr float kLeastSineToView = 1e-4f;
 std::optional<glm::vec3> HitPlane(const Ray& ray, const glm::vec3& point, const glm::vec3& normal)
 {
     glm::vec3 hit;
-    if (IntersectRayWithPlane(ray, normal, point, hit) && IsFinite(hit))
+    if (IntersectRayWithPlane(ray, normal, point, hit) && AllFinite(hit))
         return hit;
     return std::nullopt;
 }

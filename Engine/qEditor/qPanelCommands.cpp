@@ -3,6 +3,7 @@
 #include "qEditorGlobals.h"
 #include "qEditorVariables.h"
 #include "qGameplay.h"
+#include "qVectorMath.h"
 #include "ui/IUIContext.h"
 #include "ui/qCanvas.h"
 #include "ui/qPanel.h"
@@ -89,7 +90,7 @@ bool SetPanelPositionByName(std::string name, float x, float y)
 {
     UIPanel* panel = FindPanelByName(name);
     const ImVec2 position = (ImVec2(x, y) - g_lastCanvasOrigin) / g_lastCanvasScale;
-    if (!panel || !std::isfinite(position.x) || !std::isfinite(position.y))
+    if (!panel || !AllFinite(position.x, position.y))
         return false;
     panel->position = position;
     panel->needsReposition = true;

@@ -1,22 +1,25 @@
 #pragma once
 
 #include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include <cmath>
 #include <optional>
 
-/// Whether every component is a number and not infinite.
-template <glm::length_t N>
-bool IsFinite(const glm::vec<N, float>& vector)
+/// Whether every number of every argument (a number, a vector or a quaternion) is finite. Scripts can pass anything,
+/// and one NaN spoils a matrix for good.
+template <typename... Values>
+bool AllFinite(const Values&... values)
 {
-    for (glm::length_t i = 0; i < N; ++i)
-    {
-        if (!std::isfinite(vector[i]))
-            return false;
-    }
-    return true;
+    const auto isFinite = []<typename Value>(const Value& value) {
+        if constexpr (std::is_floating_point_v<Value>)
+            return std::isfinite(value);
+        else
+            return !glm::any(glm::isnan(value)) && !glm::any(glm::isinf(value));
+    };
+    return (isFinite(values) && ...);
 }
 
 /// `vector` at unit length; nothing for one that has no length or is not finite.

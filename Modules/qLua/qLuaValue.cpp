@@ -65,12 +65,6 @@ bool Value::IsTable() const
     return reference && reference->type == LUA_TTABLE;
 }
 
-bool Value::IsFunction() const
-{
-    const Reference* reference = LiveReference();
-    return reference && reference->type == LUA_TFUNCTION;
-}
-
 std::optional<bool> Value::AsBool() const
 {
     return Alternative<bool>(m_data);

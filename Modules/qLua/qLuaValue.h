@@ -54,7 +54,6 @@ public:
 
     bool IsNil() const;
     bool IsTable() const;
-    bool IsFunction() const;
 
     /// \name Strict reading: a value only when it has exactly that Lua type.
     /// @{

@@ -42,7 +42,7 @@ Bounds TightWorldBounds(const ModelGeometryAccess& geometry)
     Bounds bounds;
     for (const qgeom::nsVertex& vertex : *geometry.vertices)
     {
-        if (const glm::vec3 position = placer.Position(vertex); IsFinite(position))
+        if (const glm::vec3 position = placer.Position(vertex); AllFinite(position))
             bounds.Add(position);
     }
     lastGeometry = geometry;

@@ -1,6 +1,6 @@
 #include "qCamera.h"
 
-#include "qFinite.h"
+#include "qVectorMath.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 

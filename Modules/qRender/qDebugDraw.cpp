@@ -2,8 +2,8 @@
 
 #include "qComponent.h"
 #include "qDebugShapes.h"
-#include "qFinite.h"
 #include "qTimeSystem.h"
+#include "qVectorMath.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 

@@ -1,6 +1,6 @@
 #include "qModelObject.h"
 
-#include "qFinite.h"
+#include "qVectorMath.h"
 
 namespace
 {

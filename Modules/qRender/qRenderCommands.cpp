@@ -1,11 +1,11 @@
 #include "qRenderCommands.h"
 
 #include "qCamera.h"
-#include "qFinite.h"
 #include "qRender.h"
 #include "qRenderState.h"
 #include "qRenderVariables.h"
 #include "qUndoManager.h"
+#include "qVectorMath.h"
 
 #include <GLFW/glfw3.h>
 

@@ -1,6 +1,6 @@
 #include "qStaticMesh.h"
 
-#include "qFinite.h"
+#include "qVectorMath.h"
 
 #include <algorithm>
 

@@ -94,7 +94,7 @@ void ResetBoundsTool()
 void AddDistancePoint(const SurfaceHit& hit)
 {
     const glm::vec3 position = glm::inverse(hit.object->getModelMatrix()) * glm::vec4(hit.point, 1.0f);
-    if (!IsFinite(position))
+    if (!AllFinite(position))
         return;
     if (distanceEnds.size() == 2)
         distanceEnds.clear();

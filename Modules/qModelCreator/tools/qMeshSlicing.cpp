@@ -111,7 +111,7 @@ std::vector<SectionSegment> SliceMesh(const StaticMesh& mesh, const glm::mat4& m
             continue;
         const SectionSegment local = CrossTriangle(corner(i), corner(i + 1), corner(i + 2));
         const SectionSegment world{modelMatrix * glm::vec4(local.a, 1.0f), modelMatrix * glm::vec4(local.b, 1.0f)};
-        if (world.a != world.b && IsFinite(world.a) && IsFinite(world.b))
+        if (world.a != world.b && AllFinite(world.a) && AllFinite(world.b))
             segments.push_back(world);
     }
     return segments;

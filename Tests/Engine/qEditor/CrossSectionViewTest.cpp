@@ -113,7 +113,7 @@ TEST_F(CrossSectionView, ANormalThatIsNoneAndASectionOfNoExtentLeaveNoNaN)
         driver.Frame();
         EXPECT_EQ(g_Cross.normal, glm::vec3(0, 1, 0));
         EXPECT_EQ(g_Cross.zoom, scale > 0 ? 150 : 1);
-        EXPECT_TRUE(IsFinite(glm::vec2(g_Cross.diskRadius, g_Cross.searchThickness)));
+        EXPECT_TRUE(AllFinite(glm::vec2(g_Cross.diskRadius, g_Cross.searchThickness)));
     }
 }
 

@@ -170,7 +170,7 @@ struct EveryRegisteredName : EditorTest, testing::WithParamInterface<bool>
         record.invoker(arguments);
         driver.Frame();
 
-        EXPECT_TRUE(IsFinite(camera.GetPosition()));
+        EXPECT_TRUE(AllFinite(camera.GetPosition()));
         EXPECT_FALSE(glm::any(glm::isnan(g_GizmoVisibility.center)));
         for (const auto& object : g_scene.GetObjects())
         {
