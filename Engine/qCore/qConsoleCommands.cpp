@@ -54,10 +54,11 @@ void Set(const Words& arguments)
     const RegisteredVar* variable = FindOrReport(name, kSetNotFoundLine);
     if (!variable)
         return;
-    if (TryAssignFromText(*variable, value))
+    if (AssignTypedText(*variable, value))
         LOG.Info("Set " + name + " = " + value);
     else
-        LOG.Error("Failed to convert value for: " + name, 0.0, kSourceFile, kSetFailedLine);
+        LOG.Error("Failed to convert value for: " + RefusalText(name, variable->type, value), 0.0, kSourceFile,
+                  kSetFailedLine);
 }
 
 void ListVariables(const Words&)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <stdexcept>
 
@@ -100,6 +101,14 @@ std::optional<Number> ValueOrNothing(const LeadingNumber<Number>& number, std::s
 }
 
 template <typename Number>
+std::optional<Number> WholeOrNothing(std::string_view text, const LeadingNumber<Number>& number)
+{
+    if (!number || !std::all_of(text.begin() + number.length, text.end(), IsSpace))
+        return std::nullopt;
+    return number.value;
+}
+
+template <typename Number>
 Number ValueOrThrow(const LeadingNumber<Number>& number, const char* conversion)
 {
     if (number)
@@ -137,6 +146,17 @@ std::optional<int> TryParseInt(std::string_view text, std::size_t* length)
 std::optional<float> TryParseFloat(std::string_view text, std::size_t* length)
 {
     return ValueOrNothing(ReadReal<float>(text), length);
+}
+
+std::optional<int> TryParseWholeInt(std::string_view text)
+{
+    return WholeOrNothing(text, ReadInt(text));
+}
+
+std::optional<float> TryParseWholeFloat(std::string_view text)
+{
+    const std::optional<float> number = WholeOrNothing(text, ReadReal<float>(text));
+    return number && std::isfinite(*number) ? number : std::nullopt;
 }
 
 int ParseInt(std::string_view text)

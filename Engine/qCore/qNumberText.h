@@ -15,6 +15,13 @@ QCORE_API std::optional<int> TryParseInt(std::string_view text, std::size_t* len
 /// The same for a float in decimal, exponent or hexadecimal form, or "inf", "infinity" or "nan" in any case.
 QCORE_API std::optional<float> TryParseFloat(std::string_view text, std::size_t* length = nullptr);
 
+/// The decimal integer that `text` holds, with nothing but white space around it: "12abc", "1.5" and "0x10" give
+/// nothing, as does a number out of range.
+QCORE_API std::optional<int> TryParseWholeInt(std::string_view text);
+
+/// The same for a finite float in any form that `TryParseFloat` reads: "inf", "nan" and "1.5kg" give nothing.
+QCORE_API std::optional<float> TryParseWholeFloat(std::string_view text);
+
 /// As `TryParseInt`, but throws `std::invalid_argument` or `std::out_of_range` like `std::stoi`.
 QCORE_API int ParseInt(std::string_view text);
 

@@ -13,6 +13,16 @@ std::string ToLower(std::string_view text)
     return lowered;
 }
 
+std::optional<bool> TryParseBoolWord(std::string_view text)
+{
+    const std::string word = ToLower(text);
+    if (word == "true" || word == "1")
+        return true;
+    if (word == "false" || word == "0")
+        return false;
+    return std::nullopt;
+}
+
 std::string Trim(std::string_view text, std::string_view characters)
 {
     const std::size_t first = text.find_first_not_of(characters);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,9 @@ constexpr bool ParseBool(std::string_view text)
 {
     return text == "true" || text == "1";
 }
+
+/// What a person may type for a bool: "true", "false", "1" or "0", in any case. Nothing for every other text.
+QCORE_API std::optional<bool> TryParseBoolWord(std::string_view text);
 
 constexpr const char* BoolText(bool value)
 {

@@ -3,6 +3,7 @@
 #include "qNumberText.h"
 #include "qText.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -48,6 +49,38 @@ bool StoreComponents(const RegisteredVar& variable, const std::string& text)
         return false;
     std::memcpy(variable.ptr, components.data(), sizeof components);
     return true;
+}
+
+template <typename T>
+bool StoreIfRead(const RegisteredVar& variable, std::optional<T> value)
+{
+    return value && Store(variable, std::move(*value));
+}
+
+template <typename Item, typename Read>
+std::optional<std::vector<Item>> ReadWholeItems(const std::string& text, Read read)
+{
+    std::vector<Item> items;
+    for (const std::string& item : SplitList(text))
+    {
+        std::optional<Item> value = read(item);
+        if (!value)
+            return std::nullopt;
+        items.push_back(std::move(*value));
+    }
+    return items;
+}
+
+template <std::size_t Count>
+bool StoreWholeComponents(const RegisteredVar& variable, std::string_view text)
+{
+    std::array<float, Count> components{};
+    std::size_t length = 0;
+    const bool isWhole = ScanFloats(text, components, &length) == Count && Trim(text.substr(length)).empty() &&
+                         std::ranges::all_of(components, [](float value) { return std::isfinite(value); });
+    if (isWhole)
+        std::memcpy(variable.ptr, components.data(), sizeof components);
+    return isWhole;
 }
 
 template <std::size_t Count>
@@ -111,16 +144,38 @@ bool AssignFromText(const RegisteredVar& variable, const std::string& text)
     }
 }
 
-bool TryAssignFromText(const RegisteredVar& variable, const std::string& text)
+bool AssignTypedText(const RegisteredVar& variable, const std::string& text)
 {
-    try
+    if (!variable.ptr)
+        return false;
+    switch (variable.type)
     {
-        return AssignFromText(variable, text);
-    }
-    catch (const std::exception&)
-    {
+    case VarType::Bool:
+        return StoreIfRead(variable, TryParseBoolWord(Trim(text)));
+    case VarType::Int:
+        return StoreIfRead(variable, TryParseWholeInt(text));
+    case VarType::Float:
+        return StoreIfRead(variable, TryParseWholeFloat(text));
+    case VarType::String:
+        return Store(variable, text);
+    case VarType::IntVector:
+        return StoreIfRead(variable, ReadWholeItems<int>(text, TryParseWholeInt));
+    case VarType::FloatVector:
+        return StoreIfRead(variable, ReadWholeItems<float>(text, TryParseWholeFloat));
+    case VarType::StringVector:
+        return Store(variable, SplitList(text));
+    case VarType::Vec3:
+        return StoreWholeComponents<3>(variable, text);
+    case VarType::Vec2:
+        return StoreWholeComponents<2>(variable, text);
+    default:
         return false;
     }
+}
+
+std::string RefusalText(const std::string& name, VarType type, const std::string& text)
+{
+    return name + " (" + VarTypeName(type) + ") cannot take \"" + text + '"';
 }
 
 std::string VariableText(const RegisteredVar& variable)

@@ -98,7 +98,10 @@ void MoveSelection(int step)
     const int count = static_cast<int>(g_line.suggestions.size());
     if (count == 0)
         return;
-    g_line.selected = (g_line.selected + step + count) % count;
+    if (g_line.selected == kNoSuggestion)
+        g_line.selected = step > 0 ? 0 : count - 1; // Up from nothing goes to the end of the list, as in a menu.
+    else
+        g_line.selected = (g_line.selected + step + count) % count;
     g_line.scrollToSelected = true;
 }
 

@@ -60,10 +60,11 @@ bool ShowOrSetVariable(const std::string& line)
 
     if (value.empty())
         LOG.Info(name + " = " + VariableText(*variable));
-    else if (variable->type != VarType::Vec4 && TryAssignFromText(*variable, value))
+    else if (AssignTypedText(*variable, value))
         LOG.Info("Set " + name + " = " + value);
     else
-        LOG.Error("Invalid value for variable: " + name, 0.0, kSourceFile, kInvalidValueLine);
+        LOG.Error("Invalid value for variable: " + RefusalText(name, variable->type, value), 0.0, kSourceFile,
+                  kInvalidValueLine);
     return true;
 }
 

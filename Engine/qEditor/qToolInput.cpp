@@ -29,6 +29,7 @@ struct Drag
     glm::vec3 anchor;     ///< The gizmo's centre at the press.
     glm::vec3 startHit{}; ///< Where the cursor ray met a handle's drag plane at the press.
     double startCursorX{};
+    bool isGroup = false; ///< Only the left button's release ends it; a single object's drag ends on any release.
 };
 
 std::optional<Drag> drag;
@@ -107,7 +108,7 @@ bool PressGizmo(const std::vector<ModelObject*>& objects, bool asGroup)
 
     glm::dvec2 cursor;
     GetCursorPosition(&cursor.x, &cursor.y);
-    drag = Drag{part, PlacementEdit(objects), center, hit.value_or(center), cursor.x};
+    drag = Drag{part, PlacementEdit(objects), center, hit.value_or(center), cursor.x, asGroup};
     isGizmoActive = true;
     isTranslating = part.isHandle;
     g_SelectionManager.activeAxis = part.axis;
@@ -130,9 +131,11 @@ void PressLeft()
 
 void Release(int button)
 {
-    EndDrag();
+    const bool isLeft = button == kMouseLeft;
+    if (isLeft || !drag || !drag->isGroup)
+        EndDrag();
     RestoreCursor();
-    if (button != kMouseLeft)
+    if (!isLeft)
         return;
     isGizmoActive = isTranslating = false;
     g_SelectionManager.activeAxis = g_SelectionManager.hoveredAxis = kNoGizmoAxis;

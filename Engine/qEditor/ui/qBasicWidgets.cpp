@@ -1,7 +1,6 @@
 #include "ui/qBasicWidgets.h"
 
 #include "qEditorGlobals.h"
-#include "qEditorVariables.h"
 #include "ui/qElementActions.h"
 #include "ui/qElementDrawing.h"
 #include "ui/qLabels.h"
@@ -17,12 +16,12 @@ void DrawLabelText(IUIContext& ui, const UILabel& label, const ImVec2& size)
         .Color(ImGuiCol_ChildBg, label.bgColor)
         .Color(ImGuiCol_Text, label.textColor);
 
-    ImGuiWindowFlags flags =
-        ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse | ImGuiWindowFlags_NoBackground;
-    if (*Var::uiEditorMode)
-        flags |= ImGuiWindowFlags_NoInputs; // The design handle lies in the panel, underneath this child window.
+    // The text area is a child window only so that the text wraps at its edge. It never takes the pointer: clicks,
+    // drags and the wheel go to whatever lies under it, and in design mode to the label's own design handle.
+    constexpr ImGuiWindowFlags kFlags = ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse |
+                                        ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoInputs;
 
-    if (const ScopedChild area{ui, "##label", size, false, flags})
+    if (const ScopedChild area{ui, "##label", size, false, kFlags})
         ui.TextWrapped(Translated(label.text));
 }
 

@@ -1,4 +1,5 @@
 #include "CoreTest.h"
+#include "qVariableText.h"
 
 using namespace testing;
 
@@ -39,6 +40,40 @@ TEST_F(Variables, ABadTextLeavesTheValue)
     SetRegisteredFromString("unknown", "1");
     EXPECT_EQ(AfterSetting("1,2", Vec3{7, 8, 9}), (Vec3{7, 8, 9}));
     EXPECT_EQ(output.TakeErr(), "[SetRegisteredFromString] vec3 parse failed for 'v' = \"1,2\"\n");
+}
+
+/// The value after a person typed `text` for a variable that held `value`; nothing, and the value kept, on refusal.
+template <typename T>
+std::optional<T> AfterTyping(const std::string& text, T value = {})
+{
+    const T before = value;
+    if (AssignTypedText({&value, VarTypeOf<T>()}, text))
+        return value;
+    EXPECT_EQ(value, before) << text;
+    return std::nullopt;
+}
+
+TEST_F(Variables, ATypedTextIsTakenOnlyWhenAllOfItReadsAsTheType)
+{
+    EXPECT_EQ(AfterTyping<bool>(" True "), true);
+    EXPECT_EQ(AfterTyping<bool>("0", true), false);
+    EXPECT_EQ(AfterTyping<int>(" -42 "), -42);
+    EXPECT_EQ(AfterTyping<float>("2.5e1"), 25.0f);
+    EXPECT_EQ(AfterTyping<std::string>(" a, b "), " a, b ");
+    EXPECT_EQ(AfterTyping<std::vector<int>>("1, 2,3"), (std::vector{1, 2, 3}));
+    EXPECT_EQ(AfterTyping<std::vector<float>>("0.5,-2"), (std::vector{0.5f, -2.0f}));
+    EXPECT_EQ(AfterTyping<Vec3>("1, 2, 3 "), (Vec3{1, 2, 3}));
+
+    for (const char* text : {"banana", "yes", "", "2", "truth"})
+        EXPECT_EQ(AfterTyping<bool>(text), std::nullopt) << text;
+    for (const char* text : {"6th", "1.5", "0x10", "2147483648", "", "- 1"})
+        EXPECT_EQ(AfterTyping<int>(text, 7), std::nullopt) << text;
+    for (const char* text : {"2.5px", "inf", "nan", "1e39", "."})
+        EXPECT_EQ(AfterTyping<float>(text, 7.0f), std::nullopt) << text;
+    EXPECT_EQ(AfterTyping<std::vector<int>>("1,x,3", {9}), std::nullopt);
+    EXPECT_EQ(AfterTyping<std::vector<float>>("1,,3", {9}), std::nullopt);
+    for (const char* text : {"1,2", "1,2,3 rest", "1,2,inf"})
+        EXPECT_EQ(AfterTyping<Vec3>(text, {7, 8, 9}), std::nullopt) << text;
 }
 
 TEST_F(Variables, TypedAccessRefusesMissingNullAndWronglyTypedVariables)

@@ -12,6 +12,7 @@ using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::StartsWith;
 using Texts = std::vector<std::string>;
 
@@ -66,12 +67,14 @@ struct ConsoleTest : EditorTest
 
 TEST_F(ConsoleTest, AVariableIsShownAndSetByItsShortName)
 {
-    for (const auto& [line, value] : {std::pair{"fizz \t= 2", 2}, {"fizz=3", 3}, {"fizz 4 5", 4}, {"fizz = 6th", 6}})
+    for (const auto& [line, value] : {std::pair{"fizz \t= 2", 2}, {"fizz=3", 3}, {"fizz 4 5", 4}, {"fizz = 6 ", 6}})
     {
         EXPECT_THAT(Execute(line), ElementsAre(StartsWith("Set fizz = "))) << line;
         EXPECT_EQ(fizz, value) << line;
     }
-    EXPECT_THAT(Execute("fizz = many"), ElementsAre(HasSubstr("Invalid value for variable: fizz")));
+    for (const char* line : {"fizz = many", "fizz = 7th", "fizz 7.5"})
+        EXPECT_THAT(Execute(line), ElementsAre(HasSubstr("Invalid value for variable: fizz (int) cannot take")))
+            << line;
     EXPECT_THAT(Execute("drink.fizz 7"), ElementsAre(StartsWith("Executed"), HasSubstr("Unknown command")));
     EXPECT_THAT(Execute("fizz"), ElementsAre("fizz = 6"));
     EXPECT_THAT(Execute("fizz =  "), ElementsAre("fizz = 6"));
@@ -85,15 +88,29 @@ TEST_F(ConsoleTest, EveryTypeIsShownAsItIsTyped)
         EXPECT_THAT(Execute("probe"), ElementsAre("probe = " + shown));
         GetVarRegistry().erase("probe");
     };
-    check(true, "yes", "false");
+    check(true, "FALSE", "false");
+    check(false, "True", "true");
     check(0.0f, "1234567", "1.23457e+06");
     check(std::string(), "a = б", "a = б");
-    check(std::vector<int>(), "1,x,3", "1,3");
+    check(std::vector<int>(), "1, 3", "1,3");
     check(std::vector<float>(), "0.5, 2", "0.5,2");
     check(std::vector<std::string>(), ",a,b c", ",a,b c");
     check(Vec2(), "1,2.5", "1,2.5");
     check(Vec3(), "1,2,3", "1,2,3");
     check(Vec3(), "1,2", "0,0,0");
+}
+
+TEST_F(ConsoleTest, AValueThatTheTypeCannotReadIsRefusedAndChangesNothing)
+{
+    bool wireframe = true;
+    RegisterVariable("probe.wired", &wireframe, VarType::Bool);
+    EXPECT_THAT(Execute("wired = banana"),
+                ElementsAre(AllOf(HasSubstr("Invalid value for variable: wired (bool) cannot take \"banana\""),
+                                  Not(HasSubstr("Set ")))));
+    EXPECT_TRUE(wireframe);
+    EXPECT_THAT(Execute("wired 0"), ElementsAre("Set wired = 0"));
+    EXPECT_FALSE(wireframe);
+    GetVarRegistry().erase("probe.wired");
 }
 
 TEST_F(ConsoleTest, AFunctionIsChosenByItsArgumentCountAndAnythingElseIsACommand)
@@ -119,8 +136,8 @@ TEST_F(ConsoleTest, TypingGoesOnAfterACompletionAndAfterALineHasRun)
 {
     driver.Click("##Input");
     Type("zz");
-    for (const UIKey key : {UIKey::UpArrow, UIKey::DownArrow, UIKey::DownArrow, UIKey::DownArrow, UIKey::Enter})
-        driver.Tap(key); // To the third of four, round the end, to the second.
+    for (const UIKey key : {UIKey::UpArrow, UIKey::DownArrow, UIKey::DownArrow, UIKey::Enter})
+        driver.Tap(key); // From none to the last of four, round the end, to the second.
     driver.Frame();
     EXPECT_FALSE(driver.Has("[var] fizz"));
     Type(" = 42");

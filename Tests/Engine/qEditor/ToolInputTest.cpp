@@ -103,6 +103,32 @@ TEST_F(ToolInput, AnyReleaseEndsTheDragButOnlyTheLeftOneClearsTheFlags)
     EXPECT_FALSE(isGizmoActive || isTranslating);
 }
 
+TEST_F(ToolInput, OnlyTheLeftReleaseEndsAGroupDrag)
+{
+    ModelObject& other = AddCube({-40, 0, 0});
+    SelectAllStaticObjects();
+    const ImVec2 press = OnScreen(Handle(1));
+    const ImVec2 up = OnScreen(Handle(1) + glm::vec3(0, 5, 0));
+    const ImVec2 further = OnScreen(Handle(1) + glm::vec3(0, 10, 0));
+
+    driver.MoveMouse(press);
+    driver.Press();
+    for (const int button : {kMouseRight, kMouseMiddle})
+        onMouseClick(button, kActionRelease, 0);
+    driver.MoveMouse(up);
+    EXPECT_THAT(cube.transform.getPosition(), IsNear(glm::vec3(0, 5, 0), 0.2f));
+    EXPECT_TRUE(isGizmoActive);
+
+    driver.Release();
+    driver.MoveMouse(further);
+    EXPECT_THAT(cube.transform.getPosition(), IsNear(glm::vec3(0, 5, 0), 0.2f));
+    EXPECT_EQ(other.transform.getPosition() - cube.transform.getPosition(), glm::vec3(-40, 0, 0));
+
+    g_undoManager.undo();
+    SelectionManager::ClearMultiSelection();
+    g_scene.Remove(other.getID());
+}
+
 TEST_F(ToolInput, ADragOutlivesItsObjectWithoutTouchingAnother)
 {
     driver.MoveMouse(OnScreen(Handle(0)));

@@ -30,6 +30,23 @@ TEST_F(Widgets, ALabelShowsItsTranslationAndRunsItsScriptWhenConfirmed)
     EXPECT_EQ(RunsOf("confirmed"), 1);
 }
 
+TEST_F(Widgets, OutsideDesignModeALabelLetsClicksAndDragsThroughToWhatLiesUnderIt)
+{
+    auto& button = Add<UIButton>();
+    button.label = "Go";
+    int clicks = 0;
+    button.onClick = [&] { ++clicks; };
+    auto& drag = Add<UIDragFloat>({50, 100});
+    Add<UILabel>({40, 40}).size = {}; // Without a size it fills the rest of the panel.
+    driver.Frames(2);
+
+    driver.Click("Go");
+    EXPECT_EQ(clicks, 1);
+    driver.Drag(PointOn(drag), PointOn(drag) + ImVec2(60, 0));
+    EXPECT_GT(*drag.value, 0.0f);
+    EXPECT_THAT(panels[0].position, IsAt(100, 100));
+}
+
 TEST_F(Widgets, ASeparatorFallsBackToAVisibleLengthAndThickness)
 {
     UISeparator separator;
