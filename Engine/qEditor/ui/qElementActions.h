@@ -41,8 +41,12 @@ public:
 
     explicit ScriptThrottle(Clock::time_point start) : m_lastRun(start) {}
 
-    /// True when more than 150 whole milliseconds lie between `now` and the last time it was true, or the start.
+    /// True when more than 150 whole milliseconds lie between `now` and the last run, or the start. A true answer
+    /// counts as a run at `now`.
     bool Admit(Clock::time_point now);
+
+    /// Counts a run that took place at `now` without asking.
+    void Restart(Clock::time_point now) { m_lastRun = now; }
 
 private:
     Clock::time_point m_lastRun;

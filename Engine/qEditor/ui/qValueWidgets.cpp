@@ -9,6 +9,8 @@
 #include "ui/qPropertyEditors.h"
 #include "ui/qUIState.h"
 
+#include <optional>
+
 namespace
 {
 
@@ -28,12 +30,17 @@ ScreenRect PrepareControl(UIValueElement<Value>& widget, const ImVec2& scale, co
 }
 
 template <typename Value>
-void ReportChange(const UIValueElement<Value>& widget, bool runScript = true)
+void CallOnChange(const UIValueElement<Value>& widget)
 {
     if (widget.onChange)
         PerformAction([onChange = widget.onChange, value = *widget.value] { onChange(value); });
-    if (runScript)
-        RunElementScript(widget.script, widget.id, widget.safeMode);
+}
+
+template <typename Value>
+void ReportChange(const UIValueElement<Value>& widget)
+{
+    CallOnChange(widget);
+    RunElementScript(widget.script, widget.id, widget.safeMode);
 }
 
 template <typename Widget>
@@ -91,8 +98,21 @@ struct SliderKind<int>
         return ui.SliderInt(label, slider.value.get(), slider.min, slider.max);
     }
     static void EditBound(IUIContext& ui, UIText label, int& bound) { ui.InputInt(label, &bound); }
-    static bool MayRunScript() { return true; }
+    static bool MayRunScript(UISliderInt&, bool changed, bool) { return changed; }
 };
+
+/// The one throttle of all float sliders, and its clock.
+struct SliderScripts
+{
+    std::function<ScriptThrottle::Clock::time_point()> now = ScriptThrottle::Clock::now;
+    std::optional<ScriptThrottle> throttle; ///< Starts when the first slider shows.
+};
+
+SliderScripts& TheSliderScripts()
+{
+    static SliderScripts scripts;
+    return scripts;
+}
 
 template <>
 struct SliderKind<float>
@@ -101,16 +121,35 @@ struct SliderKind<float>
 
     static bool Slide(IUIContext& ui, UIText label, UISliderFloat& slider)
     {
-        Throttle(); // Its clock starts when the first slider shows.
+        Throttle();
         return ui.SliderFloat(label, slider.value.get(), slider.min, slider.max);
     }
     static void EditBound(IUIContext& ui, UIText label, float& bound) { ui.InputFloat(label, &bound); }
-    static bool MayRunScript() { return Throttle().Admit(ScriptThrottle::Clock::now()); }
+
+    /// Holds a change back while the slider is dragged too soon after the last run, and lets it go when the pause is
+    /// over or the drag ends, whichever comes first.
+    static bool MayRunScript(UISliderFloat& slider, bool changed, bool isDragged)
+    {
+        slider.scriptHeldBack |= changed;
+        if (!slider.scriptHeldBack)
+            return false;
+        const ScriptThrottle::Clock::time_point now = TheSliderScripts().now();
+        if (!Throttle().Admit(now))
+        {
+            if (isDragged)
+                return false;
+            Throttle().Restart(now);
+        }
+        slider.scriptHeldBack = false;
+        return true;
+    }
 
     static ScriptThrottle& Throttle()
     {
-        static ScriptThrottle throttle(ScriptThrottle::Clock::now());
-        return throttle;
+        SliderScripts& scripts = TheSliderScripts();
+        if (!scripts.throttle)
+            scripts.throttle.emplace(scripts.now());
+        return *scripts.throttle;
     }
 };
 
@@ -192,18 +231,24 @@ void UISlider<Number>::Draw(const ImVec2& scale, const ImVec2& origin, SelectCal
         .Color(ImGuiCol_FrameBgActive, frameActiveColor)
         .Color(ImGuiCol_SliderGrab, grabColor)
         .Color(ImGuiCol_SliderGrabActive, grabActiveColor);
-    if (SliderKind<Number>::Slide(ui, Translated(this->label), *this))
+    const bool changed = SliderKind<Number>::Slide(ui, Translated(this->label), *this);
+    if (changed)
     {
         g_uiStateDirty.insert(this->label);
-        ReportChange(*this, SliderKind<Number>::MayRunScript());
+        CallOnChange(*this);
     }
+    if (SliderKind<Number>::MayRunScript(*this, changed, ui.IsItemActive()))
+        RunElementScript(this->script, this->id, this->safeMode);
     HandleEditorInteraction(*this, scale, rect.pos, rect.size, onSelect);
 }
 
 template <typename Number>
 std::unique_ptr<UIElement> UISlider<Number>::Clone() const
 {
-    return CloneWithOwnValue(*this);
+    auto clone = std::make_unique<UISlider>(*this);
+    clone->value = std::make_shared<Number>(*this->value);
+    clone->scriptHeldBack = false; // The change was the source's.
+    return clone;
 }
 
 template <typename Number>
@@ -230,6 +275,13 @@ void UISlider<Number>::DrawProperties(IUIContext* ui)
 
 template class UISlider<int>;
 template class UISlider<float>;
+
+void SetSliderScriptClock(std::function<std::chrono::steady_clock::time_point()> now)
+{
+    SliderScripts& scripts = TheSliderScripts();
+    scripts.now = now ? std::move(now) : ScriptThrottle::Clock::now;
+    scripts.throttle.reset();
+}
 
 void UIInputTextArea::Draw(const ImVec2& scale, const ImVec2& origin, SelectCallback onSelect)
 {

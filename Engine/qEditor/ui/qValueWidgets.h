@@ -3,6 +3,8 @@
 #include "ui/qElement.h"
 
 #include <array>
+#include <chrono>
+#include <functional>
 #include <type_traits>
 
 /// What the widgets that edit numbers have in common. A change by the user calls `onChange` and then runs `script`,
@@ -50,7 +52,9 @@ public:
     float alpha = 1.0f;
 };
 
-/// A slider over `int` or `float`. All float sliders together run at most one script in 150 ms.
+/// A slider over `int` or `float`. While dragged, all float sliders together run at most one script in 150 ms; a
+/// change that comes sooner runs its script once the pause is over or the drag ends, so the script always sees the
+/// last value.
 ///
 /// The border fields are edited and saved, not drawn.
 template <typename Number>
@@ -79,7 +83,12 @@ public:
     float grabRounding = 2.0f;
     float grabMinSize = 8.0f;
     std::string stateKey;
+    bool scriptHeldBack = false; ///< A change of a float slider whose script run waits for the throttle.
 };
+
+/// The clock by which float sliders space out their scripts' runs: the steady clock, unless a test sets its own. Any
+/// change of clock starts the pause anew at the next slider's draw.
+void SetSliderScriptClock(std::function<std::chrono::steady_clock::time_point()> now);
 
 extern template class UISlider<int>;
 extern template class UISlider<float>;

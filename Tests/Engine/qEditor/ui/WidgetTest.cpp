@@ -1,4 +1,5 @@
 #include "PanelTest.h"
+#include "qLuaBinding.h"
 #include "qTextureBridge.h"
 #include "support/ui/WatchedCursor.h"
 #include "ui/qElementActions.h"
@@ -202,6 +203,69 @@ TEST(ScriptThrottle, AdmitsOneRunIn151Milliseconds)
     EXPECT_TRUE(throttle.Admit(start + 151ms));
     EXPECT_FALSE(throttle.Admit(start + 301ms));
     EXPECT_TRUE(throttle.Admit(start + 302ms));
+}
+
+/// A float slider whose script notes how often it ran and what value it saw, under a clock that moves only when the
+/// test moves it.
+class SliderScript : public PanelTest
+{
+protected:
+    using Clock = ScriptThrottle::Clock;
+
+    SliderScript()
+    {
+        SetSliderScriptClock([this] { return now; });
+        g_luaState.SetGlobal("SliderValue", g_luaState.MakeFunction(lua::Bind([this] { return *slider.value; })));
+        WriteTestFile("scripts/slid.lua", "function BuildGraph(ctx) runs = (runs or 0) + 1 seen = SliderValue() end");
+        slider.script = "slid.lua";
+        driver.Frames(2); // The pause starts at the first draw.
+    }
+
+    ~SliderScript() override
+    {
+        SetSliderScriptClock({});
+        for (const char* global : {"SliderValue", "runs", "seen", "BuildGraph"})
+            g_luaState.SetGlobal(global, {});
+    }
+
+    static int Runs() { return g_luaState.Global("runs").ToInt(); }
+    static double Seen() { return g_luaState.Global("seen").ToNumber(); }
+
+    const Clock::time_point start{};
+    Clock::time_point now = start;
+    UISliderFloat& slider = Add<UISliderFloat>();
+    const ImVec2 grip = PointOn(slider);
+};
+
+TEST_F(SliderScript, RunsAtMostOnceIn151MillisecondsWhileDraggedAndAlwaysSeesTheLastValue)
+{
+    const struct
+    {
+        int milliseconds;
+        std::function<void()> act;
+        int runs;
+    } steps[] = {
+        {200, [&] { driver.MoveMouse(grip), driver.Press(); }, 1},
+        {250, [&] { driver.MoveMouse(grip + ImVec2(40, 0)); }, 1},
+        {350, [&] { driver.Frame(); }, 1},
+        {351, [&] { driver.Frame(); }, 2}, // The change held back runs once the pause is over.
+        {400, [&] { driver.MoveMouse(grip + ImVec2(80, 0)); }, 2},
+        {450, [&] { driver.MoveMouse(grip + ImVec2(120, 0)); }, 2},
+        {460, [&] { driver.Release(); }, 3}, // Let go at once: the last value still reaches the script.
+        {470, [&] { driver.Frames(2); }, 3},
+    };
+    int runs = 0;
+    for (const auto& step : steps)
+    {
+        now = start + std::chrono::milliseconds(step.milliseconds);
+        step.act();
+        EXPECT_EQ(Runs(), step.runs) << "at " << step.milliseconds << " ms";
+        if (Runs() > std::exchange(runs, Runs()))
+        {
+            EXPECT_EQ(Seen(), *slider.value) << "at " << step.milliseconds << " ms";
+        }
+    }
+    EXPECT_GT(*slider.value, 0.6f);
 }
 
 class Slideshow : public PanelTest
