@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <optional>
 #include <typeindex>
 #include <unordered_map>
 #include <utility>
@@ -69,7 +70,40 @@ void AddNewPanel()
     panel.maxSize = {3000.0f, 5000.0f};
     panel.hasInitialPosition = true;
     g_canvasUI.selectedPanel = static_cast<int>(panels.size());
+    g_canvasUI.selectedElement = -1;
     panels.push_back(std::move(panel));
+}
+
+/// Selects the panel of that name and, in it, the first element with that id; -1 for what is not there.
+void SelectByName(const std::string& panelName, const std::optional<std::string>& elementId)
+{
+    const auto panel = std::ranges::find(panels, panelName, &UIPanel::name);
+    g_canvasUI.selectedPanel = panel == panels.end() ? -1 : static_cast<int>(panel - panels.begin());
+    g_canvasUI.selectedElement = -1;
+    if (panel == panels.end() || !elementId)
+        return;
+    const auto element = std::ranges::find_if(panel->elements, [&](const std::unique_ptr<UIElement>& candidate) {
+        return candidate && candidate->id == elementId;
+    });
+    if (element != panel->elements.end())
+        g_canvasUI.selectedElement = static_cast<int>(element - panel->elements.begin());
+}
+
+/// The loaded layout replaces every panel and element. What was selected stays selected where the layout has it
+/// too; otherwise nothing is, rather than whatever took its place in the lists.
+void LoadLayout()
+{
+    const UIPanel* panel = SelectedPanel();
+    const UIElement* element = panel ? SelectedElement(*panel) : nullptr;
+    const std::string panelName = panel ? panel->name : "";
+    const std::optional<std::string> elementId = element ? std::optional(element->id) : std::nullopt;
+
+    OpenLuaLibrariesOnce();
+    LoadPanelsFromLua(kLayoutFile);
+    if (panel)
+        SelectByName(panelName, elementId);
+    else
+        g_canvasUI.selectedPanel = g_canvasUI.selectedElement = -1;
 }
 
 void DuplicatePanel(const UIPanel& source)
@@ -158,7 +192,6 @@ void DrawObjectList(IUIContext& ui)
     const ImVec2 largestSize = ImVec2(500.0f, 1200.0f) * UsableUIScale();
     constexpr float kSmallestHeight = 150.0f;
     constexpr int kMostRows = 80;
-    static int currentRow = 0;
 
     const ImVec2 room = ui.GetContentRegionAvail();
     const ImVec2 size(std::min(room.x, largestSize.x), std::clamp(room.y, kSmallestHeight, largestSize.y));
@@ -166,10 +199,10 @@ void DrawObjectList(IUIContext& ui)
     ui.Text("UI Objects");
 
     const ObjectList list = ListObjects();
+    // A selection that the list does not hold highlights no row.
     const auto selected =
         std::ranges::find(list.objects, ObjectIndex(g_canvasUI.selectedPanel, g_canvasUI.selectedElement));
-    if (selected != list.objects.end())
-        currentRow = static_cast<int>(selected - list.objects.begin());
+    int currentRow = selected == list.objects.end() ? -1 : static_cast<int>(selected - list.objects.begin());
 
     const int rowsThatFit = static_cast<int>(ui.GetContentRegionAvail().y / ui.GetTextLineHeightWithSpacing()) - 1;
     ui.SetNextItemWidth(ui.GetContentRegionAvail().x);
@@ -199,10 +232,7 @@ void DrawFileButtons(IUIContext& ui)
         SavePanelsToLua(kLayoutFile);
     ui.SameLine();
     if (ui.Button("Load"))
-    {
-        OpenLuaLibrariesOnce();
-        LoadPanelsFromLua(kLayoutFile);
-    }
+        LoadLayout();
 }
 
 void InspectElement(IUIContext& ui, UIPanel& panel, UIElement& element)

@@ -111,6 +111,24 @@ TEST_F(DesignerWindow, ARowSelectsAnElementToEditOrDelete)
     EXPECT_FALSE(driver.HasText("Panel Settings"));
 }
 
+TEST_F(DesignerWindow, ANewPanelSelectsNoElementAndALoadSelectsNoOtherElement)
+{
+    for (const char* button : {"Add New Panel", "Add Button", "Add Checkbox", "Save", "  [Checkbox] Checkbox",
+                               "Add New Panel", "Add Button", "Add Checkbox"})
+        driver.Click(button);
+    EXPECT_EQ(Selection(), std::pair(1, -1));
+    EXPECT_TRUE(driver.HasText("Panel Settings"));
+
+    for (const char* button : {"  [Button] Button", "Delete Element", "  [Checkbox] Checkbox", "Load"})
+        driver.Click(button);
+    EXPECT_EQ(Selection(), std::pair(0, 1));
+    EXPECT_TRUE(driver.HasText("Checkbox Settings"));
+
+    driver.Click("Add New Panel");
+    driver.Click("Load");
+    EXPECT_EQ(Selection(), std::pair(-1, -1));
+}
+
 TEST_F(DesignerWindow, APanelIsRenamedMovedAndDuplicated)
 {
     driver.Click("Add New Panel");
