@@ -58,6 +58,7 @@ void ChangeLanguage(std::string langCode)
         return;
     }
     LoadLabelTranslations(langCode);
+    ShowLanguageInBox(langCode);
     LOG.Info("Language changed to: " + langCode, 0);
 }
 

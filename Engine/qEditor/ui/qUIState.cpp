@@ -7,8 +7,10 @@
 #include "ui/qPanel.h"
 #include "ui/qTableFile.h"
 
+#include <algorithm>
 #include <iostream>
 #include <map>
+#include <utility>
 
 std::unordered_set<std::string> g_uiStateDirty;
 
@@ -19,6 +21,9 @@ using Triple = std::array<float, 3>;
 
 /// By the index of the combo box option that selects them.
 constexpr const char* kLanguages[] = {"eng", "ua"};
+
+/// The id that the toolbar's layout gives its language box.
+constexpr const char* kLanguageBoxId = "language";
 
 /// By label, in the file's order. Of two lines with the same label, Lua keeps the later.
 struct SavedValues
@@ -156,4 +161,17 @@ void LoadUIState(const std::string& path)
         std::cerr << "[LoadUIState] 'ui_state' not found!\n";
     else
         ForEachKeptWidget([&](auto& widget) { Restore(widget, run.value[widget.label]); });
+}
+
+void ShowLanguageInBox(const std::string& lang)
+{
+    const auto option = std::ranges::find(kLanguages, lang);
+    const int index = option == std::end(kLanguages) ? -1 : static_cast<int>(option - std::begin(kLanguages));
+    for (const UIPanel& panel : panels)
+        for (const auto& element : panel.elements)
+        {
+            auto* box = dynamic_cast<UIComboBox*>(element.get());
+            if (box && box->id == kLanguageBoxId && std::exchange(*box->selectedIndex, index) != index)
+                g_uiStateDirty.insert(box->label);
+        }
 }

@@ -14,3 +14,7 @@ void Flush(const std::string& path);
 /// Gives those widgets their saved values, without running their scripts. A combo box restored to its first or second
 /// option loads the language "eng" or "ua". A missing or broken file is reported on standard error.
 void LoadUIState(const std::string& path);
+
+/// Makes the toolbar's language box, the combo box with the id "language", show `lang`, and marks it for the UI state
+/// file when that changes its choice. A language that is not one of its options shows no option.
+void ShowLanguageInBox(const std::string& lang);

@@ -1,4 +1,5 @@
 #include "PanelTest.h"
+#include "qConsoleLine.h"
 #include "qEditorCommands.h"
 
 using testing::ElementsAre;
@@ -85,6 +86,23 @@ TEST_F(UIState, TheFirstTwoOptionsOfAComboBoxChooseTheLanguage)
         Load(std::string("ui_state = { Mode = ") + index + " }");
         EXPECT_EQ(tr_label("yes"), shown) << index;
     }
+}
+
+TEST_F(UIState, TheLanguageBoxShowsTheLanguageSetFromTheConsoleOrAScript)
+{
+    UIComboBox& box = Add<UIComboBox>();
+    box.id = "language";
+    box.label = "##language";
+    box.items = {{"English", ""}, {"Українська", ""}};
+    for (const auto& [line, shown] : {std::pair{"ChangeLanguage ua", 1}, {"ChangeLanguage eng", 0}})
+    {
+        ExecuteConsoleLine(line);
+        EXPECT_EQ(*box.selectedIndex, shown) << line;
+    }
+    ChangeLanguage("de");
+    EXPECT_EQ(*box.selectedIndex, -1);
+    EXPECT_EQ(*combo.selectedIndex, 0);
+    EXPECT_THAT(g_uiStateDirty, ElementsAre("##language"));
 }
 
 TEST_F(UIState, ABrokenFileIsNeverAnsweredWithAnEarlierOne)
