@@ -56,10 +56,20 @@ std::vector<int> LinkTargets(const NodeGraphExecutor& graph, const Node& node, c
     return targets;
 }
 
+/// The pass that a timed node starts counts that node as having run, so what follows it is reached by execution.
+VisitedNodes PassStartedBy(const Node& node)
+{
+    return {node.id};
+}
+
 void FireEachInItsOwnPass(NodeGraphExecutor& graph, const Node& node, const char* port)
 {
+    const VisitedNodes start = PassStartedBy(node);
     for (const int target : LinkTargets(graph, node, port))
-        RunPass(graph, target);
+    {
+        VisitedNodes visited = start;
+        RunPass(graph, target, visited);
+    }
 }
 
 /// Fires a KeyPress or MouseClick node when the change from `wasDown` to `down` is its event.
@@ -140,10 +150,10 @@ void UpdateMove(NodeGraphExecutor& graph, Node& node)
     SetMoveValue(graph, node, arrives ? to : current + std::copysign(step, to - current));
     SetActive(node, !arrives);
 
-    VisitedNodes visited;
+    // One failing target leaves the others to run.
+    VisitedNodes visited = PassStartedBy(node);
     for (const int target : LinkTargets(graph, node, arrives ? PortName::kDone : PortName::kThen))
-        if (!RunPass(graph, target, visited))
-            return;
+        RunPass(graph, target, visited);
 }
 
 /// Nodes that are added meanwhile wait for the next round.

@@ -126,8 +126,10 @@ bool RunPass(NodeGraphExecutor& graph, int nodeId)
 bool RunEntryNodes(NodeGraphExecutor& graph)
 {
     VisitedNodes visited;
-    return std::ranges::all_of(graph.nodes.IdsOfType(NodeType::Entry),
-                               [&](int nodeId) { return RunPass(graph, nodeId, visited); });
+    bool allRan = true;
+    for (const int nodeId : graph.nodes.IdsOfType(NodeType::Entry))
+        allRan = RunPass(graph, nodeId, visited) && allRan;
+    return allRan;
 }
 
 void ReportCurrentException()

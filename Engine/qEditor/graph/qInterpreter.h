@@ -17,7 +17,8 @@ bool RunPass(NodeGraphExecutor& graph, int nodeId, VisitedNodes& visited);
 /// The same with a visited set of its own.
 bool RunPass(NodeGraphExecutor& graph, int nodeId);
 
-/// Runs every Entry node, in node order, as one pass. False when that pass failed.
+/// Runs every Entry node, in node order, all with one visited set. A failure ends that Entry's pass only: the others
+/// still run. False when any of them failed.
 bool RunEntryNodes(NodeGraphExecutor& graph);
 
 /// For a `catch (...)` block: writes the exception being handled to standard error as "[Lua] Exception: " and its text.
