@@ -56,19 +56,13 @@ std::vector<int> LinkTargets(const NodeGraphExecutor& graph, const Node& node, c
     return targets;
 }
 
-/// The pass that a timed node starts counts that node as having run, so what follows it is reached by execution.
-VisitedNodes PassStartedBy(const Node& node)
-{
-    return {node.id};
-}
-
 void FireEachInItsOwnPass(NodeGraphExecutor& graph, const Node& node, const char* port)
 {
-    const VisitedNodes start = PassStartedBy(node);
+    const int timedNodeId = node.id;
     for (const int target : LinkTargets(graph, node, port))
     {
-        VisitedNodes visited = start;
-        RunPass(graph, target, visited);
+        VisitedNodes visited;
+        RunPassFiredBy(graph, timedNodeId, target, visited);
     }
 }
 
@@ -151,9 +145,10 @@ void UpdateMove(NodeGraphExecutor& graph, Node& node)
     SetActive(node, !arrives);
 
     // One failing target leaves the others to run.
-    VisitedNodes visited = PassStartedBy(node);
+    const int moveId = node.id;
+    VisitedNodes visited;
     for (const int target : LinkTargets(graph, node, arrives ? PortName::kDone : PortName::kThen))
-        RunPass(graph, target, visited);
+        RunPassFiredBy(graph, moveId, target, visited);
 }
 
 /// Nodes that are added meanwhile wait for the next round.

@@ -159,6 +159,18 @@ TEST_F(GraphEvents, ConditionsAndSettersBehindTimedNodesRunAsBehindAnyOther)
     EXPECT_EQ(graph.GetVariable("reached"), "1.000000");
 }
 
+TEST_F(GraphEvents, ATimedNodeThatWhatItFiresLeadsBackToStartsAgain)
+{
+    const GraphGlobalsGuard guard;
+    const int delay = Add(NodeType::DelayInterp);
+    Feed(Constant("float", "0.2"), delay, "duration");
+    Chain({entry, delay, Note("again"), delay});
+
+    Start(0.25f);
+    EXPECT_THAT(Update(3), ElementsAre("again", "again", "again"));
+    EXPECT_EQ(At(delay).get_property("active"), "true");
+}
+
 TEST_F(GraphEvents, TickStartsADelayInTheSameFrameButATimerOnlyForTheNext)
 {
     const int tick = Add(NodeType::Tick);
