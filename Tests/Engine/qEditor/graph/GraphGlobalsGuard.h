@@ -3,12 +3,13 @@
 #include "graph/qGraph.h"
 #include "graph/qScriptRunner.h"
 
-/// Puts back, when it goes, the running graphs, the declared variable names and the graph variables' registrations as
-/// they were when it came. Values stay as they are: a test that declares a variable gives it a name of its own.
+/// Starts with no running graphs, and puts back, when it goes, the running graphs, the declared variable names and the
+/// graph variables' registrations as they were when it came. Values stay as they are: a test that declares a variable
+/// gives it a name of its own.
 class GraphGlobalsGuard
 {
 public:
-    GraphGlobalsGuard() = default;
+    GraphGlobalsGuard() { g_runningScripts.clear(); }
     GraphGlobalsGuard(const GraphGlobalsGuard&) = delete;
     GraphGlobalsGuard& operator=(const GraphGlobalsGuard&) = delete;
 
@@ -23,7 +24,7 @@ public:
     }
 
 private:
-    std::vector<std::shared_ptr<NodeGraphExecutor>> m_running = g_runningScripts;
+    std::vector<std::shared_ptr<NodeGraphExecutor>> m_running = g_runningScripts; // Before the constructor's body.
     std::unordered_set<std::string> m_names = g_localVarNames;
     VarRegistry m_variables = g_graphVarRegistry.GetAll();
 };
