@@ -71,6 +71,26 @@ std::string FileStem(std::string_view path)
     return name;
 }
 
+std::string_view Utf8Prefix(std::string_view text, std::size_t maxBytes)
+{
+    if (text.size() <= maxBytes)
+        return text;
+    // Back over the continuation bytes (10xxxxxx) of a letter that the cut would split; a letter has at most three.
+    constexpr auto isContinuation = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; };
+    std::size_t end = maxBytes;
+    while (end > 0 && maxBytes - end < 3 && isContinuation(text[end]))
+        --end;
+    return text.substr(0, isContinuation(text[end]) ? maxBytes : end);
+}
+
+void CopyToBuffer(std::string_view text, std::span<char> buffer)
+{
+    if (buffer.empty())
+        return;
+    const std::string_view kept = Utf8Prefix(text, buffer.size() - 1);
+    std::ranges::fill(std::ranges::copy(kept, buffer.begin()).out, buffer.end(), '\0');
+}
+
 std::string QuoteLuaString(std::string_view text)
 {
     std::string quoted = "\"";

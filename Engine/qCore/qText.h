@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,13 @@ QCORE_API std::string FileNamePart(std::string_view path);
 
 /// `FileNamePart` without its last extension. A leading dot starts no extension.
 QCORE_API std::string FileStem(std::string_view path);
+
+/// The longest start of `text` of at most `maxBytes` bytes that does not end inside a UTF-8 letter.
+QCORE_API std::string_view Utf8Prefix(std::string_view text, std::size_t maxBytes);
+
+/// Copies as much of `text` into `buffer` as fits with a closing NUL, cut where a UTF-8 letter ends, and fills the
+/// rest of `buffer` with NULs. For the fixed buffers that text fields edit.
+QCORE_API void CopyToBuffer(std::string_view text, std::span<char> buffer);
 
 /// Whether `name` holds a slash or a backslash, or a NUL, where a path would be cut short.
 constexpr bool HasPathSeparator(std::string_view name)

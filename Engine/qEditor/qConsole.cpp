@@ -4,6 +4,7 @@
 #include "qConsoleLine.h"
 #include "qEditorGlobals.h"
 #include "qEditorVariables.h"
+#include "qText.h"
 #include "ui/qUIScopes.h"
 
 #include <array>
@@ -43,8 +44,7 @@ bool g_showLogFilters = false;
 /// Replaces the line, offers nothing for it, and lets the user type on from its end.
 void SetLine(const std::string& text, bool takeFocus)
 {
-    g_line.buffer = {};
-    text.copy(g_line.buffer.data(), g_line.buffer.size() - 1);
+    CopyToBuffer(text, g_line.buffer);
     g_line.completedText = g_line.buffer.data();
     g_line.suggestions.clear();
     g_line.selected = kNoSuggestion;

@@ -1,6 +1,7 @@
 #include "browser/qRenameField.h"
 
 #include "browser/qBrowserFiles.h"
+#include "qText.h"
 #include "ui/qUIScopes.h"
 
 #include <utility>
@@ -8,8 +9,7 @@
 void RenameField::Open(const std::filesystem::path& item)
 {
     m_item = item;
-    m_text = {};
-    item.filename().string().copy(m_text.data(), m_text.size() - 1);
+    CopyToBuffer(item.filename().string(), m_text);
     m_takeFocus = true;
 }
 

@@ -139,8 +139,7 @@ NextPorts RunFunctionCall(NodeGraphExecutor& graph, Node* node, const InputValue
     if (!function)
         return {};
 
-    const FunctionRecord* record = FindFunctionRecord(*function);
-    if (record && record->invoker)
+    if (const FunctionRecord* record = FindCallableRecord(*function))
     {
         const int nodeId = node->id;
         const VariantValue result = record->invoker(ArgumentTexts(*record, inputs));

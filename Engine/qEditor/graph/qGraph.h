@@ -70,6 +70,10 @@ struct NodeGraphExecutor
     /// Adds, at `g_addNodePosition`, a node that gives the current value of a registered variable.
     void CreateRegistryVariableNode(const std::string& varName, const RegisteredVar& var, bool isLocal);
 
+    /// The same for the variable of that name in `g_graphVarRegistry`, else in the program-wide registry, and at `pos`.
+    /// Returns its id. An unknown name is reported: `kNoNode`.
+    int CreateVariableGetNode(const std::string& varName, const ImVec2& pos);
+
     /// Adds a Variable node, registers the variable in `g_graphVarRegistry`, saves it to the graph's variables file
     /// and returns the node's id. An int or float whose `initial` is no number throws and adds nothing.
     int CreateVariableNode(const std::string& varName, const std::string& type, const std::string& initial,

@@ -58,8 +58,12 @@ std::vector<int> LinkTargets(const NodeGraphExecutor& graph, const Node& node, c
 
 void FireEachInItsOwnPass(NodeGraphExecutor& graph, const Node& node, const char* port)
 {
+    const int timedNodeId = node.id;
     for (const int target : LinkTargets(graph, node, port))
-        RunPass(graph, target);
+    {
+        VisitedNodes visited;
+        RunPassFiredBy(graph, timedNodeId, target, visited);
+    }
 }
 
 /// Fires a KeyPress or MouseClick node when the change from `wasDown` to `down` is its event.
@@ -140,10 +144,11 @@ void UpdateMove(NodeGraphExecutor& graph, Node& node)
     SetMoveValue(graph, node, arrives ? to : current + std::copysign(step, to - current));
     SetActive(node, !arrives);
 
+    // One failing target leaves the others to run.
+    const int moveId = node.id;
     VisitedNodes visited;
     for (const int target : LinkTargets(graph, node, arrives ? PortName::kDone : PortName::kThen))
-        if (!RunPass(graph, target, visited))
-            return;
+        RunPassFiredBy(graph, moveId, target, visited);
 }
 
 /// Nodes that are added meanwhile wait for the next round.

@@ -15,7 +15,10 @@ constexpr int kMaxRepeatsInOnePass = 100'000;
 class Walk
 {
 public:
-    Walk(NodeGraphExecutor& graph, VisitedNodes& visited) : m_graph(graph), m_visited(visited) {}
+    Walk(NodeGraphExecutor& graph, VisitedNodes& visited, int firedBy = kNoNode)
+        : m_graph(graph), m_visited(visited), m_firedBy(firedBy)
+    {
+    }
 
     void RunFrom(int nodeId)
     {
@@ -64,9 +67,18 @@ private:
     bool Admit(const Node& node)
     {
         if (node.type != NodeType::Behavior)
-            return m_visited.insert(node.id).second;
+            return m_visited.insert(node.id).second || MayStartAgain(node.id);
         // A behaviour node enters the visited set when it gathers its inputs.
         return !m_visited.contains(node.id) || (!IsOnPath(node.id) && SpendRepeat());
+    }
+
+    /// A timed node that a pass leads back to is started again, once, as a loop back to it means it to be.
+    bool MayStartAgain(int nodeId)
+    {
+        if (nodeId != m_firedBy)
+            return false;
+        m_firedBy = kNoNode;
+        return true;
     }
 
     bool SpendRepeat()
@@ -93,8 +105,24 @@ private:
     VisitedNodes& m_visited;
     std::vector<Step> m_path;
     std::unordered_set<int> m_onPath; ///< The first steps of `m_path`, filled only when a node comes round again.
+    int m_firedBy;                    ///< The timed node that fired this pass, while it may still be started again.
     int m_repeats = 0;
 };
+
+template <typename Pass>
+bool Guarded(Pass pass)
+{
+    try
+    {
+        pass();
+        return true;
+    }
+    catch (...)
+    {
+        ReportCurrentException();
+        return false;
+    }
+}
 
 } // namespace
 
@@ -105,16 +133,13 @@ void ExecuteNode(NodeGraphExecutor& graph, int nodeId, VisitedNodes& visited)
 
 bool RunPass(NodeGraphExecutor& graph, int nodeId, VisitedNodes& visited)
 {
-    try
-    {
-        ExecuteNode(graph, nodeId, visited);
-        return true;
-    }
-    catch (...)
-    {
-        ReportCurrentException();
-        return false;
-    }
+    return Guarded([&] { ExecuteNode(graph, nodeId, visited); });
+}
+
+bool RunPassFiredBy(NodeGraphExecutor& graph, int timedNodeId, int nodeId, VisitedNodes& visited)
+{
+    visited.insert(timedNodeId);
+    return Guarded([&] { Walk(graph, visited, timedNodeId).RunFrom(nodeId); });
 }
 
 bool RunPass(NodeGraphExecutor& graph, int nodeId)
@@ -126,8 +151,10 @@ bool RunPass(NodeGraphExecutor& graph, int nodeId)
 bool RunEntryNodes(NodeGraphExecutor& graph)
 {
     VisitedNodes visited;
-    return std::ranges::all_of(graph.nodes.IdsOfType(NodeType::Entry),
-                               [&](int nodeId) { return RunPass(graph, nodeId, visited); });
+    bool allRan = true;
+    for (const int nodeId : graph.nodes.IdsOfType(NodeType::Entry))
+        allRan = RunPass(graph, nodeId, visited) && allRan;
+    return allRan;
 }
 
 void ReportCurrentException()

@@ -17,7 +17,12 @@ bool RunPass(NodeGraphExecutor& graph, int nodeId, VisitedNodes& visited);
 /// The same with a visited set of its own.
 bool RunPass(NodeGraphExecutor& graph, int nodeId);
 
-/// Runs every Entry node, in node order, as one pass. False when that pass failed.
+/// `RunPass` for a node that a Timer, DelayInterp or MoveTo fires. The timed node counts as having run in the pass, so
+/// what it leads to is reached by execution as behind any other node; and a pass that leads back to it starts it again.
+bool RunPassFiredBy(NodeGraphExecutor& graph, int timedNodeId, int nodeId, VisitedNodes& visited);
+
+/// Runs every Entry node, in node order, all with one visited set. A failure ends that Entry's pass only: the others
+/// still run. False when any of them failed.
 bool RunEntryNodes(NodeGraphExecutor& graph);
 
 /// For a `catch (...)` block: writes the exception being handled to standard error as "[Lua] Exception: " and its text.

@@ -47,6 +47,20 @@ void AddResultPort(Node& node, const FunctionRecord& record)
     node.set_property(NodeProperty::kOutputVariable, name);
 }
 
+Node& AddRegistryVariableNode(NodeGraphExecutor& graph, const std::string& varName, const RegisteredVar& var,
+                              bool isLocal, const ImVec2& position)
+{
+    Node& node = AddBehaviorNode(graph, varName, position);
+    node.set_property(NodeProperty::kKind, NodeKind::kVariable);
+    node.set_property(NodeProperty::kType, ValueTypeOf(var.type));
+    node.set_property(NodeProperty::kInternalId, GenerateInternalId());
+    node.set_property(NodeProperty::kRegistryVariable, node.name);
+    node.set_property(NodeProperty::kScope, isLocal ? "local" : "global");
+    node.set_property(NodeProperty::kNodeClass, "custom_variable");
+    AddPort(node, {PortName::kValue, true, kOutputPortX, kRegistryVariablePortY}, ValueTypeOf(var.type));
+    return node;
+}
+
 } // namespace
 
 int NodeGraphExecutor::CreateNodeFromAutoFunction(const FunctionRecord& record, const ImVec2& pos)
@@ -95,14 +109,19 @@ int NodeGraphExecutor::CreateVariableSetNode(const std::string& varName, const I
 
 void NodeGraphExecutor::CreateRegistryVariableNode(const std::string& varName, const RegisteredVar& var, bool isLocal)
 {
-    Node& node = AddBehaviorNode(*this, varName, g_addNodePosition);
-    node.set_property(NodeProperty::kKind, NodeKind::kVariable);
-    node.set_property(NodeProperty::kType, ValueTypeOf(var.type));
-    node.set_property(NodeProperty::kInternalId, GenerateInternalId());
-    node.set_property(NodeProperty::kRegistryVariable, node.name);
-    node.set_property(NodeProperty::kScope, isLocal ? "local" : "global");
-    node.set_property(NodeProperty::kNodeClass, "custom_variable");
-    AddPort(node, {PortName::kValue, true, kOutputPortX, kRegistryVariablePortY}, ValueTypeOf(var.type));
+    AddRegistryVariableNode(*this, varName, var, isLocal, g_addNodePosition);
+}
+
+int NodeGraphExecutor::CreateVariableGetNode(const std::string& varName, const ImVec2& pos)
+{
+    const RegisteredVar* var = FindLocalOrGlobalVariable(varName);
+    if (!var)
+    {
+        std::cerr << "Error: Variable not found in local or global registry: " << varName << '\n';
+        return kNoNode;
+    }
+    const bool isLocal = g_graphVarRegistry.GetLocalVariable(varName) != nullptr;
+    return AddRegistryVariableNode(*this, varName, *var, isLocal, pos).id;
 }
 
 void AddPort(Node& node, Port port, const char* type)

@@ -158,14 +158,7 @@ InputValues NodeEvalContext::BuildInputContext(VisitedNodes& visited) const
     for (const Port& port : node->inputs)
     {
         if (std::string_view(port.name) == PortName::kExec)
-        {
-            // This pin carries no value. When a Timer fires the node in a pass of its own, the pin's source joins that
-            // pass, so that a setter counts as reached.
-            const Link* link = links->FirstInto(node->id, port.name);
-            if (link && !visited.contains(link->fromNodeId) && !IsReachedByExecution(*links, *node, visited))
-                visited.insert(link->fromNodeId);
-            continue;
-        }
+            continue; // This pin carries no value.
 
         std::optional<VariantValue> value = GetInputPinValue(port.name, read);
         if (!value && links->FirstInto(node->id, port.name))

@@ -129,6 +129,11 @@ int CreateVariableSetNode(Graph& graph, const std::string& name, ScriptPoint& po
     return graph.CreateVariableSetNode(name, ImVec2(pos.Get()));
 }
 
+int CreateVariableGetNode(Graph& graph, const std::string& name, ScriptPoint& pos)
+{
+    return graph.CreateVariableGetNode(name, ImVec2(pos.Get()));
+}
+
 int CreateFunctionNode(Graph& graph, const std::string& functionName, ScriptPoint& pos)
 {
     return graph.CreateNodeFromAutoFunction(functionName, ImVec2(pos.Get()));
@@ -180,6 +185,7 @@ void BindRunnerApi(lua::State& state)
         .Method("CreateTimerNode", Creates(NodeType::Timer))
         .Method("CreateDelayInterpNode", Creates(NodeType::DelayInterp))
         .Method("CreateNodeFromAutoFunction", &CreateFunctionNode)
+        .Method("CreateVariableGetNode", &CreateVariableGetNode)
         .Method("GetNodeById", &GetNodeById)
         .Method("SetVariable", Assigns(&Graph::SetVariable))
         .Method("GetVariable", &Graph::GetVariable)

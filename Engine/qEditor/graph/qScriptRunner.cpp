@@ -104,8 +104,10 @@ void StartGraph(const std::string& name, const std::string& path)
     const auto graph = std::make_shared<NodeGraphExecutor>();
     graph->name = name;
     graph->ResetInputStates();
-    if (!BuildFromScript(path, graph) || !RunEntryNodes(*graph))
+    if (!BuildFromScript(path, graph))
         return;
+    // A failing Entry node has ended its own pass and been reported; the graph runs on for the others.
+    RunEntryNodes(*graph);
 
     // The script may have started itself in the meantime.
     std::erase_if(g_runningScripts, IsNamed(name));

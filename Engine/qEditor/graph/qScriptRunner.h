@@ -19,7 +19,8 @@ extern std::vector<std::shared_ptr<NodeGraphExecutor>> g_runningScripts;
 /// nodes and keeps the graph running in place of the script's previous one.
 ///
 /// With `safeMode` it only shows a toast unless a scene object is selected. An unknown name does nothing; every other
-/// failure is reported on standard error and never thrown. `elementId` names the calling widget and is not used.
+/// failure is reported on standard error and never thrown. A script that cannot be run or built leaves no graph
+/// running; a failing Entry node ends only its own pass. `elementId` names the calling widget and is not used.
 QEDITOR_API void RunLuaScript(std::string scriptName, std::string elementId, bool safeMode);
 
 /// `RunLuaScript` without safe mode.

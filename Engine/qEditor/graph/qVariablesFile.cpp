@@ -42,11 +42,25 @@ std::string VectorExpression(const std::vector<float>& components)
     return '{' + list + '}';
 }
 
+/// An int variable holds the whole number that its text starts with ("2.5" holds 2, "1e3" holds 1), and the reader
+/// rounds, so only a numeral that means that very number, such as the 5.000000 of a rewritten entry, is kept.
+std::string IntExpression(const std::string& text)
+{
+    const std::optional<int> number = TryParseInt(text);
+    if (!number)
+        return QuoteLuaString(text);
+    if (IsDecimalNumeral(text) && lua::Value(text).ToNumber() == *number)
+        return text;
+    return std::to_string(*number);
+}
+
 /// The Lua expression for a value of `type` given as text.
 std::string ExpressionFromText(const std::string& type, const std::string& text)
 {
     if (type == ValueType::kString || type == ValueType::kChar)
         return QuoteLuaString(text);
+    if (type == ValueType::kInt)
+        return IntExpression(text);
     if (type == ValueType::kBool)
         return BoolText(ParseBool(text));
     if (std::vector<float> components(ComponentCount(type)); !components.empty())
@@ -58,9 +72,7 @@ std::string ExpressionFromText(const std::string& type, const std::string& text)
     if (IsDecimalNumeral(text))
         return text;
 
-    // A variable made from "12 mm" holds 12, so that is what it has to come back as.
-    if (const auto number = TryParseInt(text); number && type == ValueType::kInt)
-        return std::to_string(*number);
+    // A variable made from "1.5 mm" holds 1.5, so that is what it has to come back as.
     if (const auto number = TryParseFloat(text); number && type == ValueType::kFloat)
         return LuaNumeral(*number);
     return QuoteLuaString(text);

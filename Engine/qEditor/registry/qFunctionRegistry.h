@@ -2,6 +2,7 @@
 
 #include "qVariant.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -49,4 +50,17 @@ inline const FunctionRecord* FindFunctionRecord(const std::string& name)
 
     const auto found = firstOfName.find(name);
     return found == firstOfName.end() ? nullptr : &registry[found->second];
+}
+
+/// The first record of exactly that name that has an invoker, or null. Valid until the next registration.
+inline const FunctionRecord* FindCallableRecord(const std::string& name)
+{
+    const FunctionRecord* first = FindFunctionRecord(name);
+    if (!first || first->invoker)
+        return first;
+    const std::vector<FunctionRecord>& registry = GetFunctionRegistry();
+    const auto later =
+        std::find_if(registry.begin() + (first - registry.data()) + 1, registry.end(),
+                     [&](const FunctionRecord& record) { return record.name == name && record.invoker; });
+    return later == registry.end() ? nullptr : &*later;
 }

@@ -2,6 +2,7 @@
 
 #include "qEditorGlobals.h"
 #include "qEditorVariables.h"
+#include "qText.h"
 #include "ui/qElementActions.h"
 #include "ui/qElementDrawing.h"
 #include "ui/qLabels.h"
@@ -105,7 +106,7 @@ void DrawPanel(IUIContext& ui, int panelIndex, const ImVec2& canvasScale, const 
         .Var(ImGuiStyleVar_WindowRounding, Length(panel.style.rounding))
         .Var(ImGuiStyleVar_WindowPadding, Length(canvasScale * panel.style.padding));
 
-    const std::string title = Translated(panel.name).substr(0, kMaxTitleLength) + panel.windowKey;
+    const std::string title = std::string(Utf8Prefix(Translated(panel.name), kMaxTitleLength)) + panel.windowKey;
     const ScopedWindow window(ui, title, nullptr, PanelWindowFlags(panel));
     if (!window)
         return;

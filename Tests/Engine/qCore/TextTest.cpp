@@ -107,4 +107,23 @@ TEST(Text, LoweringAndQuotingLeaveUtf8Alone)
     EXPECT_EQ(ToLower("@AZ[Ж"), "@az[Ж");
     EXPECT_EQ(QuoteLuaString("\"\\\n\r\t'Ж"), R"("\"\\\n\r\t'Ж")");
 }
+
+TEST(Text, CutsEndWhereALetterEnds)
+{
+    // Ж takes two bytes, € three, 😀 four; a lone continuation byte is no letter to keep whole.
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"abc", "abc"}, {"abcd", "abc"}, {"abЖ", "ab"}, {"aЖb", "aЖ"},
+        {"a€", "a"},    {"€b", "€"},     {"😀", ""},     {"\x80\x80\x80\x80\x80", "\x80\x80\x80"},
+    };
+    for (const auto& [text, kept] : cases)
+    {
+        EXPECT_EQ(Utf8Prefix(text, 3), kept) << text;
+
+        std::array<char, 4> buffer;
+        buffer.fill('x');
+        CopyToBuffer(text, buffer);
+        EXPECT_EQ(std::string_view(buffer.data()), kept) << text;
+        EXPECT_TRUE(std::ranges::all_of(std::span(buffer).subspan(kept.size()), [](char c) { return c == '\0'; }));
+    }
+}
 } // namespace

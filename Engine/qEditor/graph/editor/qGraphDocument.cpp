@@ -7,6 +7,7 @@
 #include "graph/qGraph.h"
 #include "graph/qNodeEditor.h"
 #include "qLogger.h"
+#include "qText.h"
 
 #include <algorithm>
 #include <iostream>
@@ -58,8 +59,7 @@ void OpenGraphFile(const std::string& path)
 
     // Before the load, so that the variables which a script declares go to this graph's variables file.
     graph.graphFilePath = path;
-    std::ranges::fill(graph.scriptNameBuffer, '\0');
-    fs::path(path).filename().string().copy(graph.scriptNameBuffer, sizeof graph.scriptNameBuffer - 1);
+    CopyToBuffer(fs::path(path).filename().string(), graph.scriptNameBuffer);
 
     try
     {

@@ -2,6 +2,7 @@
 
 #include "graph/files/qLuaText.h"
 #include "graph/qGraph.h"
+#include "qNumberText.h"
 #include "qText.h"
 
 #include <algorithm>
@@ -39,6 +40,22 @@ std::string VariableArgument(std::string_view type, std::string_view value)
     if (type == ValueType::kString || type == ValueType::kVec3 || type == ValueType::kVec2)
         return QuoteLuaString(value);
     return type == ValueType::kBool ? BoolText(value == "true") : NumeralOrString(value);
+}
+
+/// The node's value, when its type reads it. The properties panel takes any text, and one that an int or float cannot
+/// read would stop the whole script; its variable then still holds the last value that could be read.
+std::string ReadableValue(const Node& node, std::string_view type)
+{
+    const std::string value(node.PropertyOr(NodeProperty::kValue, ""));
+    const bool isReadable = type == ValueType::kInt     ? TryParseInt(value).has_value()
+                            : type == ValueType::kFloat ? TryParseFloat(value).has_value()
+                                                        : true;
+    if (isReadable || value.empty())
+        return value;
+    const RegisteredVar* variable = g_graphVarRegistry.GetLocalVariable(node.name);
+    if (variable && ValueTypeOf(variable->type) == type)
+        return RegisteredVarToString(*variable);
+    return DefaultValueText(type);
 }
 
 /// Where a script keeps the ids of the nodes it has made.
@@ -91,7 +108,7 @@ private:
         case NodeType::AutoFunction:
             return WriteFunctionCall(node, node.FindProperty(NodeProperty::kFunction));
         case NodeType::Timer:
-            return WriteTimer(node);
+            return WriteWithProperties(node, "CreateTimerNode", {NodeProperty::kDuration});
         case NodeType::DelayInterp:
             return WriteWithProperties(node, "CreateDelayInterpNode", {NodeProperty::kDuration});
         case NodeType::MoveTo:
@@ -120,6 +137,9 @@ private:
         const std::string* function = node.FindProperty(NodeProperty::kFunction);
         if (node.IsVariableSetter() && node.FindProperty(NodeProperty::kSetVariable))
             WriteSetter(node);
+        else if (const std::string* registered = node.FindProperty(NodeProperty::kRegistryVariable);
+                 registered && node.IsVariable())
+            Create(node, "CreateVariableGetNode", {*registered});
         else if (node.IsVariable())
             WriteVariable(node);
         else
@@ -135,7 +155,7 @@ private:
     void WriteVariable(const Node& node)
     {
         const std::string_view type = node.PropertyOr(NodeProperty::kType, ValueType::kString);
-        const std::string_view value = node.PropertyOr(NodeProperty::kValue, "");
+        const std::string value = ReadableValue(node, type);
         const bool isWritten = IsVariableSetInGraph(m_graph, node.name) || IsLinked(node, PortName::kValue) ||
                                IsLinked(node, PortName::kCondition) || IsLinked(node, "input");
 
@@ -154,13 +174,6 @@ private:
         if (hasConstant && !IsLinked(node, PortName::kValue) && IsLinked(node, PortName::kExec))
             keys.emplace_back(NodeProperty::kValue);
         CopyProperties(node, m_storage == IdStorage::Locals ? "node" + m_idToVar[node.id] : "node", keys);
-    }
-
-    void WriteTimer(const Node& node)
-    {
-        Create(node, "CreateTimerNode");
-        if (const std::string* duration = node.FindProperty(NodeProperty::kDuration))
-            SetVariable(NodeProperty::kDuration, NumeralOrString(*duration));
     }
 
     void WriteWithProperties(const Node& node, const char* method, std::initializer_list<const char*> keys)

@@ -1,3 +1,4 @@
+#include "GraphGlobalsGuard.h"
 #include "RunningGraphTest.h"
 #include "graph/qGraphEvents.h"
 
@@ -125,6 +126,51 @@ TEST_F(GraphEvents, MoveToStepsToItsTargetAndIgnoresASecondStart)
     EXPECT_EQ(output.TakeOut(), "[MoveTo] Activation triggered for node 2, resetting value.\n");
 }
 
+TEST_F(GraphEvents, ConditionsAndSettersBehindTimedNodesRunAsBehindAnyOther)
+{
+    const GraphGlobalsGuard guard;
+    graph.CreateVariableNode("reached", "int", "0", {});
+    const auto behind = [&](int timed, const char* port, const std::string& name) {
+        const int condition = Add(NodeType::Condition);
+        Feed(Constant("bool", "true"), condition, "condition");
+        graph.CreateLink(timed, port, condition, "exec");
+        graph.CreateLink(condition, "then0", Note(name + " condition"), "exec");
+        const int setter = graph.CreateVariableSetNode("reached", {});
+        At(setter).set_property("value", "1");
+        graph.CreateLink(timed, port, setter, "exec");
+        graph.CreateLink(setter, "then0", Note(name + " setter"), "exec");
+    };
+    const int timer = Add(NodeType::Timer, {{"duration", "0.3"}});
+    const int delay = Add(NodeType::DelayInterp);
+    Feed(Constant("float", "0.2"), delay, "duration");
+    const int move = Add(NodeType::MoveTo);
+    Feed(Constant("float", "0.5"), move, "duration");
+    for (const int timed : {timer, delay, move})
+        Chain({entry, timed});
+    behind(timer, "then", "timer");
+    behind(delay, "then", "delay");
+    behind(move, "then", "move");
+    behind(move, "done", "arrived");
+
+    Start(0.25f);
+    EXPECT_THAT(Update(), ElementsAre("timer condition", "timer setter", "delay condition", "delay setter",
+                                      "move condition", "move setter"));
+    EXPECT_THAT(Update(), ElementsAre("arrived condition", "arrived setter"));
+    EXPECT_EQ(graph.GetVariable("reached"), "1.000000");
+}
+
+TEST_F(GraphEvents, ATimedNodeThatWhatItFiresLeadsBackToStartsAgain)
+{
+    const GraphGlobalsGuard guard;
+    const int delay = Add(NodeType::DelayInterp);
+    Feed(Constant("float", "0.2"), delay, "duration");
+    Chain({entry, delay, Note("again"), delay});
+
+    Start(0.25f);
+    EXPECT_THAT(Update(3), ElementsAre("again", "again", "again"));
+    EXPECT_EQ(At(delay).get_property("active"), "true");
+}
+
 TEST_F(GraphEvents, TickStartsADelayInTheSameFrameButATimerOnlyForTheNext)
 {
     const int tick = Add(NodeType::Tick);
@@ -148,6 +194,7 @@ TEST_F(GraphEvents, TextWhereANumberBelongsCountsAsZero)
 
 TEST_F(GraphEvents, FailingOrGraphGrowingPassLeavesTheRestOfTheFrameAlone)
 {
+    const GraphGlobalsGuard guard;
     Chain({Add(NodeType::Tick), Add(NodeType::Variable, {{"initial", "abc"}})});
     Chain({Add(NodeType::Tick), Call("Hook")});
     Chain({Add(NodeType::Tick), Note("last")});
@@ -155,8 +202,16 @@ TEST_F(GraphEvents, FailingOrGraphGrowingPassLeavesTheRestOfTheFrameAlone)
         for (int i = 0; i < 20; ++i)
             Chain({Add(NodeType::Tick), Note("added")});
     };
-    EXPECT_THAT(Update(), ElementsAre("last"));
-    EXPECT_THAT(output.TakeErr(), testing::StartsWith("[Lua] Exception: "));
+    for (const NodeType timed : {NodeType::Timer, NodeType::MoveTo})
+    {
+        const int node = Add(timed, {{"active", "true"}, {"remaining_time", "1"}});
+        Chain({node, Add(NodeType::Variable, {{"initial", "abc"}})});
+        Chain({node, Note("after a failing target")});
+    }
+    EXPECT_THAT(Update(), ElementsAre("after a failing target", "last", "after a failing target"));
+    const std::string errors = output.TakeErr();
+    EXPECT_THAT(errors, testing::StartsWith("[Lua] Exception: "));
+    EXPECT_EQ(std::ranges::count(errors, '\n'), 3) << errors;
 }
 
 TEST_F(GraphEvents, WithoutAUIOnlyTimeAdvances)

@@ -1,3 +1,4 @@
+#include "GraphGlobalsGuard.h"
 #include "RunningGraphTest.h"
 
 namespace
@@ -188,14 +189,14 @@ TEST_F(Interpreter, SetterWritesTheGraphAndTheRegistryLocalFirst)
 
 TEST_F(Interpreter, SetterThatExecutionDidNotReachSaysSo)
 {
+    const GraphGlobalsGuard guard;
     graph.CreateVariableNode("x", "int", "1", {});
     const int setter = graph.CreateVariableSetNode("x", {});
     RunPass(graph, setter);
     EXPECT_EQ(output.TakeOut(), "[SETTER SKIPPED] no exec connected: x\n");
 
     Chain({entry, setter});
-    VisitedNodes visited{setter};
-    RunPass(graph, setter, visited);
+    RunPass(graph, setter);
     EXPECT_EQ(output.TakeOut(), "[SETTER SKIPPED] has exec, but not triggered: x\n");
     EXPECT_FALSE(graph.variables.contains("x"));
 }
@@ -225,14 +226,31 @@ TEST_F(Interpreter, ExecutedVariableNodeGoesBackToItsInitialValue)
     EXPECT_EQ(output.TakeOut(), "[ExecuteNode] Variable 'speed' := 1.500000 (type: Number)\n");
 }
 
-TEST_F(Interpreter, FailureEndsThePassAndIsReported)
+TEST_F(Interpreter, FailureEndsOnlyItsOwnEntrysPassAndIsReportedOnce)
 {
+    const GraphGlobalsGuard guard;
     Chain({entry, Note("before"), Add(NodeType::Variable, {{"initial", "abc"}}), Note("after")});
     Chain({Add(NodeType::Entry), Note("second entry")});
 
     EXPECT_FALSE(RunEntryNodes(graph));
-    EXPECT_THAT(notes, ElementsAre("before"));
-    EXPECT_THAT(output.TakeErr(), StartsWith("[Lua] Exception: "));
+    EXPECT_THAT(notes, ElementsAre("before", "second entry"));
+    const std::string errors = output.TakeErr();
+    EXPECT_THAT(errors, StartsWith("[Lua] Exception: "));
+    EXPECT_EQ(std::ranges::count(errors, '\n'), 1) << errors;
+}
+
+TEST_F(Interpreter, CallTakesTheFirstRecordOfItsNameThatHasAnInvoker)
+{
+    const GraphGlobalsGuard guard;
+    // The registry only grows, so the test keeps to a name of its own.
+    constexpr char kName[] = "Test_FirstHasNoInvoker";
+    if (!FindFunctionRecord(kName))
+        GetFunctionRegistry().push_back({.name = kName});
+    AutoFunctionN<>(kName, [this] { notes.emplace_back("called"); }, {}, {});
+
+    Chain({entry, Call(kName), Note("passed on")});
+    RunEntryNodes(graph);
+    EXPECT_THAT(notes, ElementsAre("called", "passed on"));
 }
 
 TEST_F(Interpreter, ChainOfTenThousandCallsAndConditionsRunsToItsEnd)

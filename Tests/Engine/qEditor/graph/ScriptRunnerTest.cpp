@@ -1,3 +1,4 @@
+#include "GraphGlobalsGuard.h"
 #include "ScriptTest.h"
 #include "qSelectionManager.h"
 #include "qVirtualFileSystem.h"
@@ -82,12 +83,6 @@ TEST_F(ScriptRunner, AFailedRunIsReportedAndLeavesNoGraphOfThatName)
         {"BuildGraph = 3", "[Lua] BuildGraph failed: "},
         {"function BuildGraph(ctx) ctx:CreateTickNode({ x = 1, y = 2 }) end", "[Lua] BuildGraph failed: "},
         {"function BuildGraph(ctx) ctx:CreateVariableNode('n', 'int', 'x', ImVec2()) end", "[Lua] BuildGraph failed: "},
-        {R"(function BuildGraph(ctx)
-                local variable = ctx:CreateVariableNode("n", "int", "1", ImVec2())
-                ctx:GetNodeById(variable):set_property("initial", "x")
-                ctx:CreateLink(ctx:CreateEntryNode(ImVec2()), "exec", variable, "exec")
-            end)",
-         "[Lua] Exception: "},
     };
     for (const auto& [code, message] : cases)
     {
@@ -101,6 +96,25 @@ TEST_F(ScriptRunner, AFailedRunIsReportedAndLeavesNoGraphOfThatName)
         EXPECT_THAT(TakeNotes(), ElementsAre("good"));
         EXPECT_THAT(RunningNames(), IsEmpty());
     }
+}
+
+TEST_F(ScriptRunner, AFailingEntryNodeEndsOnlyItsOwnPassAndTheGraphRunsOn)
+{
+    const GraphGlobalsGuard guard;
+    WriteScript("a.lua", R"(
+        local variable = ctx:CreateVariableNode("n", "int", "1", at)
+        ctx:GetNodeById(variable):set_property("initial", "x")
+        ctx:CreateLink(ctx:CreateEntryNode(at), "exec", variable, "exec")
+        note(ctx:CreateEntryNode(at), "exec", "second entry")
+        note(ctx:CreateTickNode(at), "exec", "tick"))");
+    RunScript("a.lua");
+    const std::string errors = output.TakeErr();
+    EXPECT_THAT(errors, StartsWith("[Lua] Exception: "));
+    EXPECT_EQ(std::ranges::count(errors, '\n'), 1) << errors;
+    EXPECT_THAT(RunningNames(), ElementsAre("a.lua"));
+
+    UpdateRunningScripts();
+    EXPECT_THAT(TakeNotes(), ElementsAre("second entry", "tick"));
 }
 
 TEST_F(ScriptRunner, AScriptThatStartsAnotherStillBuildsItsOwnGraph)

@@ -72,6 +72,10 @@ TEST_F(VariablesFile, NoValueTextBreaksTheFileOrAddsCodeToIt)
 {
     const std::array<const char*, 3> cases[] = {
         {"int", "12 }, error('code') --", "12"},
+        {"int", "2.5", "2"},
+        {"int", "-2.5", "-2"},
+        {"int", "1e3", "1"},
+        {"int", "0x10", "0"},
         {"float", "+1.5 mm", "1.500000"},
         {"float", "-inf", "-inf"},
         {"float", "nan", "0.000000"},

@@ -40,6 +40,15 @@ TEST_F(GraphDocument, SavingTurnsAScriptIntoAGraphFileAndItsExport)
     EXPECT_EQ(ReadTestFile("../scripts/моя дверь.graph.lua"), saved);
 }
 
+TEST_F(GraphDocument, ALongFileNameIsShownCutWhereALetterEnds)
+{
+    const NodeGraphExecutor before = g_editorGraph;
+    const std::string letters = std::string(62, 'a');
+    OpenGraphFile(WriteScript(letters + "Жы.lua", kTwoLinkedNodes));
+    EXPECT_EQ(std::string(g_editorGraph.scriptNameBuffer), letters);
+    g_editorGraph = before;
+}
+
 TEST_F(GraphDocument, OpeningLeavesNothingOfThePreviousGraph)
 {
     OpenGraphFile(WriteScript("a.lua", kTwoLinkedNodes));

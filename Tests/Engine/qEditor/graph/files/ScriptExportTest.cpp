@@ -1,4 +1,6 @@
+#include "../GraphGlobalsGuard.h"
 #include "../ScriptTest.h"
+#include "graph/editor/qGraphEditing.h"
 #include "graph/files/qGraphFile.h"
 #include "graph/files/qScriptExport.h"
 #include "graph/qScriptApi.h"
@@ -29,6 +31,21 @@ protected:
         g_runningScripts.clear();
         return TakeNotes();
     }
+
+    /// What the running graphs noted in each of `count` frames of 0.1 seconds.
+    std::vector<std::vector<std::string>> NotesByFrame(int count)
+    {
+        driver.SetTimeStep(0.1f);
+        driver.SetDraw(UpdateRunningScripts);
+        std::vector<std::vector<std::string>> frames;
+        for (int i = 0; i < count; ++i)
+        {
+            driver.Frames(1);
+            frames.push_back(TakeNotes());
+        }
+        g_runningScripts.clear();
+        return frames;
+    }
 };
 
 TEST_F(ScriptExport, BuiltInNodesAndLinksHaveAFixedForm)
@@ -43,6 +60,7 @@ TEST_F(ScriptExport, BuiltInNodesAndLinksHaveAFixedForm)
     Add(NodeType::Lerp);
     Add(NodeType::AutoFunction);
     Add(NodeType::Behavior);
+    graph.CreateVariableGetNode("baseGizmoSize", {});
     graph.CreateLink(timer, "then", entry, "exec");
     graph.CreateLink(99, "a", 98, "b");
     graph.CreateLink(entry, "a", 98, "b");
@@ -50,7 +68,10 @@ TEST_F(ScriptExport, BuiltInNodesAndLinksHaveAFixedForm)
     EXPECT_EQ(Exported(), WithCrLf(R"lua(function BuildGraph(ctx)
     local n1 = ctx:CreateEntryNode(ImVec2(12.5, -3))
     local n2 = ctx:CreateTimerNode(ImVec2(0, 0))
-    ctx:SetVariable("duration", "2s")
+    local node = ctx:GetNodeById(n2)
+    if node then
+        node:set_property("duration", "2s")
+    end
     -- Warning: invalid key kind: "execution", fallback to 'key_down'
     local n3 = ctx:CreateKeyPressNode("A", "key_down", ImVec2(0, 0))
     local n4 = ctx:CreateMouseClickNode("Right", "mouse_up", ImVec2(0, 0))
@@ -65,6 +86,7 @@ TEST_F(ScriptExport, BuiltInNodesAndLinksHaveAFixedForm)
     end
     -- Unknown node: "Unknown" (type = 20)
     local n8 = ctx:CreateNodeFromAutoFunction("Unknown", ImVec2(0, 0))
+    local n9 = ctx:CreateVariableGetNode("baseGizmoSize", ImVec2(0, 0))
     ctx:CreateLink(n2, "then", n1, "exec")
     -- Warning: Missing fromNodeId in idToVar: 99
     -- Warning: Missing toNodeId in idToVar: 98
@@ -105,6 +127,29 @@ end
 
     graph.CreateLink(read, "value", setter, "value");
     EXPECT_THAT(Exported(), Not(HasSubstr(R"(set_property("value")")));
+}
+
+TEST_F(ScriptExport, AValueThatItsTypeCannotReadGoesOutAsWhatItsVariableHolds)
+{
+    const GraphGlobalsGuard guard;
+    const std::array<const char*, 5> cases[] = {
+        // name, type, declared, then typed in, what the exported graph holds
+        {"exportCount", "int", "7", "abc", "7.000000"},
+        {"exportSpeed", "float", "1.5", "fast", "1.500000"},
+        {"exportHalf", "int", "3", "2.5", "2.000000"},
+    };
+    for (const auto& [name, type, declared, typed, held] : cases)
+        SetVariableNodeValue(At(graph.CreateVariableNode(name, type, declared, {})), typed);
+    graph.CreateVariableNode("exportOrphan", "int", "1", {});
+    g_graphVarRegistry.UnregisterVariable("exportOrphan");
+    SetVariableNodeValue(graph.nodes.back(), "none");
+
+    EXPECT_THAT(Exported(), HasSubstr(R"(ctx:CreateVariableNode("exportOrphan", "int", "0", ImVec2(0, 0)))"));
+    RunScript("exported.lua");
+    ASSERT_EQ(g_runningScripts.size(), 1u) << output.TakeErr();
+    for (const auto& [name, type, declared, typed, held] : cases)
+        EXPECT_EQ(g_runningScripts[0]->GetVariable(name), held) << name;
+    g_runningScripts.clear();
 }
 
 TEST_F(ScriptExport, VariablesOfEveryTypeComeBackWithTheirValues)
@@ -192,6 +237,53 @@ TEST_F(ScriptExport, AGraphMakesTheSameCallsAsAScriptAsAGraphFileAndExported)
     RunScript("exported.lua");
     EXPECT_EQ(Play(), asScript);
     EXPECT_EQ(*g_graphVarRegistry.GetLocalVariable("target")->As<float>(), 8.0f);
+    EXPECT_EQ(output.TakeErr(), "");
+}
+
+TEST_F(ScriptExport, ATimedConditionASetterAGetAndATypedVariableCallAlikeRunSavedAndExported)
+{
+    const GraphGlobalsGuard guard;
+    float& size = *GetRegisteredVarPtr<float>("baseGizmoSize");
+    const struct Restore
+    {
+        float& value;
+        float saved;
+        ~Restore() { value = saved; }
+    } restore{size, size};
+
+    const int entry = Add(NodeType::Entry);
+    const int timer = Add(NodeType::Timer, {{"duration", "0.3"}});
+    const int condition = Add(NodeType::Condition);
+    Feed(graph.CreateVariableNode("showArmed", "bool", "true", {}), condition, "condition");
+    const int setter = graph.CreateVariableSetNode("baseGizmoSize", {});
+    At(setter).set_property("value", "120");
+    const int get = graph.CreateVariableGetNode("baseGizmoSize", {});
+    const int count = graph.CreateVariableNode("showCount", "int", "4", {});
+    Chain({entry, timer, condition, setter, Call("Note", {get}), Call("Note", {count})});
+    Chain({entry, Add(NodeType::DelayInterp), Note("delay")});
+    ASSERT_TRUE(SaveGraphToLua(graph, "show.graph.lua"));
+    Exported();
+
+    const std::vector<std::string> timed = {"120.000000", "4.000000"};
+    std::vector<std::vector<std::string>> expected(12);
+    expected[0] = expected[1] = timed;
+    expected[9] = {"delay"};
+
+    g_runningScripts = {std::make_shared<NodeGraphExecutor>(graph)};
+    RunEntryNodes(*g_runningScripts[0]);
+    EXPECT_EQ(NotesByFrame(12), expected);
+    EXPECT_EQ(size, 120.0f);
+
+    size = restore.saved;
+    g_runningScripts = {std::make_shared<NodeGraphExecutor>()};
+    ASSERT_TRUE(LoadGraphFromLua(*g_runningScripts[0], "show.graph.lua"));
+    RunEntryNodes(*g_runningScripts[0]);
+    EXPECT_EQ(NotesByFrame(12), expected);
+
+    size = restore.saved;
+    RunScript("exported.lua");
+    EXPECT_EQ(NotesByFrame(12), expected);
+    EXPECT_EQ(size, 120.0f);
     EXPECT_EQ(output.TakeErr(), "");
 }
 
