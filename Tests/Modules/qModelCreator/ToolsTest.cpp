@@ -157,6 +157,8 @@ protected:
         EnableBlockTool();
     }
 
+    ~HeatMap() override { published.clear(); }
+
     static inline std::vector<std::vector<DebugDeformationPoint>> published;
 };
 
