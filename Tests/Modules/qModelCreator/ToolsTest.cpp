@@ -157,7 +157,11 @@ protected:
         EnableBlockTool();
     }
 
-    ~HeatMap() override { published.clear(); }
+    ~HeatMap() override
+    {
+        RegisterSetDeformationOverlayCallback(nullptr);
+        published.clear();
+    }
 
     static inline std::vector<std::vector<DebugDeformationPoint>> published;
 };

@@ -22,7 +22,7 @@ inline void ResetModelCreatorGlobals()
 
     g_SelectionManager = {};
     multiSelectedObjects.clear();
-    current_tool_Mode = ToolMode::None;
+    ActivateTool(ToolMode::None); // Lets the tool in use tidy up.
     g_GizmoVisibility = {};
     globalGuizmoScale = 1.0f;
     isGizmoActive = false;

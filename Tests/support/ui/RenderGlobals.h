@@ -11,6 +11,7 @@
 #include "qLogger.h"
 #include "qMaterialManager.h"
 #include "qRender.h"
+#include "qRenderCommands.h"
 #include "qRenderState.h"
 #include "qReporters.h"
 #include "qScene.h"
@@ -35,7 +36,13 @@ inline void ResetRenderGlobals()
     camera = {};
     SCR_WIDTH = 1600;
     SCR_HEIGHT = 900;
-    g_renderSettings = {};
+    // These settings are defined in a header, so a program that links qRender has a copy of its own; qRender's copy
+    // is reached through the commands.
+    const RenderSettings fresh;
+    g_renderSettings = fresh;
+    SetClearColor({fresh.clearColor.r, fresh.clearColor.g, fresh.clearColor.b}, fresh.clearColor.a);
+    SetLightColor({fresh.lightColor.r, fresh.lightColor.g, fresh.lightColor.b});
+    SetModelColor({fresh.modelColor.r, fresh.modelColor.g, fresh.modelColor.b});
     g_closing = {};
     g_inputQueue.Clear();
     pendingDeformCallback = nullptr;
