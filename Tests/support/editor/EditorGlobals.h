@@ -1,15 +1,17 @@
 #pragma once
 
 // Include this in a test program that links qEditor: as "ModelCreatorGlobals.h", and besides the registered functions
-// put back as start-up left them, and no panels, running scripts, graph variables, toasts or held keys. The canvas
-// has the scale of a new process.
+// put back as start-up left them, and no panels, running scripts, graph variables, toasts, progress, held keys or
+// tutorial steps. The canvas has the scale of a new process.
 
 #include "graph/qGraph.h"
 #include "graph/qScriptRunner.h"
 #include "qEditorGlobals.h"
 #include "qHeatMap.h"
+#include "qProgressOverlay.h"
 #include "qToasts.h"
 #include "qToolInput.h"
+#include "qTutorialTables.h"
 #include "registry/qFunctionRegistry.h"
 #include "support/ui/ModelCreatorGlobals.h"
 #include "ui/qLabels.h"
@@ -35,11 +37,14 @@ inline void ResetEditorGlobals()
     g_addNodePosition = {};
     g_toastQueue.clear();
     g_currentToast = {};
+    g_uiProgressReporter.End();
     g_keyStates.clear();
     g_deformationPoints.clear();
     g_labelTranslations.clear();
     g_uiStateDirty.clear();
     ForgetPickableScripts();
+    tutorialTable = {};
+    tutorialStep = {};
 }
 
 inline const bool kEditorGlobalsResetAroundEachTest = ResetAroundEachTest(ResetEditorGlobals);
