@@ -67,6 +67,9 @@ public:
     ConfigManager& get(const std::string& name);
     bool has(const std::string& name) const { return m_configs.contains(name); }
 
+    /// Forgets every configuration, as before start-up.
+    void clear() { m_configs.clear(); }
+
 private:
     ConfigSystem() = default;
     ~ConfigSystem() = default;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 // Native functions that the console and the node graphs call by name. `AutoFunctionAny` adds to the registry.
@@ -31,19 +32,34 @@ struct FunctionRecord
     bool HasResult() const { return !returnType.empty() && returnType != kVoidTypeName; }
 };
 
-/// Every record in registration order; a name may occur more than once. Append only.
+/// Every record in registration order; a name may occur more than once. Append only, or put back whole with
+/// `RestoreFunctionRegistry`.
 inline std::vector<FunctionRecord>& GetFunctionRegistry()
 {
     static std::vector<FunctionRecord> registry;
     return registry;
 }
 
+namespace detail
+{
+/// Where the first record of each name is, for the records up to `indexed`.
+struct FunctionIndex
+{
+    std::unordered_map<std::string, std::size_t> firstOfName;
+    std::size_t indexed = 0;
+};
+
+inline FunctionIndex& GetFunctionIndex()
+{
+    static FunctionIndex index;
+    return index;
+}
+} // namespace detail
+
 /// The first record of exactly that name, or null. Valid until the next registration. Host thread only.
 inline const FunctionRecord* FindFunctionRecord(const std::string& name)
 {
-    static std::unordered_map<std::string, std::size_t> firstOfName;
-    static std::size_t indexed = 0;
-
+    auto& [firstOfName, indexed] = detail::GetFunctionIndex();
     const std::vector<FunctionRecord>& registry = GetFunctionRegistry();
     for (; indexed < registry.size(); ++indexed)
         firstOfName.try_emplace(registry[indexed].name, indexed);
@@ -63,4 +79,11 @@ inline const FunctionRecord* FindCallableRecord(const std::string& name)
         std::find_if(registry.begin() + (first - registry.data()) + 1, registry.end(),
                      [&](const FunctionRecord& record) { return record.name == name && record.invoker; });
     return later == registry.end() ? nullptr : &*later;
+}
+
+/// Replaces every record with `records`, such as a copy of the registry taken earlier. Host thread only.
+inline void RestoreFunctionRegistry(std::vector<FunctionRecord> records)
+{
+    GetFunctionRegistry() = std::move(records);
+    detail::GetFunctionIndex() = {};
 }

@@ -6,9 +6,14 @@
 #include "ui/qUIScopes.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace
 {
+
+/// The scripts that `DrawScriptPicker` offers, listed at its first call.
+std::optional<std::vector<std::string>> g_pickableScripts;
 
 constexpr float kMaxRounding = 32.0f;
 constexpr float kMaxPadding = 64.0f;
@@ -92,9 +97,16 @@ void DrawGeneralProperties(UIElement& element, IUIContext* ui)
     ui->DragFloat("Padding", &style.padding, 0.1f, 0.0f, kMaxPadding);
 }
 
+void ForgetPickableScripts()
+{
+    g_pickableScripts.reset();
+}
+
 bool DrawScriptPicker(const char* label, std::string& script)
 {
-    static const std::vector<std::string> names = ListScriptNames();
+    if (!g_pickableScripts)
+        g_pickableScripts = ListScriptNames();
+    const std::vector<std::string>& names = *g_pickableScripts;
     IUIContext& ui = *g_UIContext;
     const ScopedID scope(ui, label);
 

@@ -32,3 +32,6 @@ void DrawGeneralProperties(UIElement& element, IUIContext* ui);
 /// A list of the Lua files below "../scripts" as they were at the first call, and a button that pastes the script
 /// copied in the content browser. True when it set `script`.
 bool DrawScriptPicker(const char* label, std::string& script);
+
+/// Lets the next `DrawScriptPicker` list the scripts anew.
+void ForgetPickableScripts();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "qConfig.h"
 #include "qLogger.h"
 #include "qVariableRegistry.h"
 #include "qVirtualFileSystem.h"
@@ -34,5 +35,7 @@ private:
         LOG.ClearLogs();
         g_VFS.UnmountAll();
         GetVarRegistry().clear();
+        ConfigSystem::Get().clear();
+        CONFIG::PATHS = {};
     }
 };

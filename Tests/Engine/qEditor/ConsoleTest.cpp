@@ -20,7 +20,7 @@ Texts g_calls;
 
 struct ConsoleTest : EditorTest
 {
-    static void SetUpTestSuite()
+    ConsoleTest()
     {
         ConsoleCommands::RegisterCommand("zzJump", [](const Texts& words) { g_calls = words; });
         for (const std::uint64_t count : {1, 2})
@@ -31,10 +31,6 @@ struct ConsoleTest : EditorTest
             };
             GetFunctionRegistry().push_back({.name = "zzCall", .paramCount = count, .invoker = invoker});
         }
-    }
-
-    ConsoleTest()
-    {
         RegisterVariable("drink.fizz", &fizz, VarType::Int);
         *Var::debugMode = true;
         driver.SetDraw([this] { console.DrawConsole(); });

@@ -20,6 +20,8 @@ using testing::ThrowsMessage;
 
 struct EditorFrameTest : EditorTest
 {
+    ~EditorFrameTest() override { g_luaState.SetGlobal("marks", {}); }
+
     void Start()
     {
         driver.ui().Destroy(); // Start-up creates it anew.

@@ -202,7 +202,7 @@ TEST_P(EveryRegisteredName, SurvivesSaneAndHostileArguments)
         Call(record, SaneArguments(record));
         EXPECT_THAT(output.TakeOut(), Not(HasSubstr("error parsing args"))) << record.name << " threw";
 
-        for (std::size_t parameter = 0; parameter < record.paramCount; ++parameter)
+        for (std::size_t parameter = 0; parameter < record.paramTypes.size(); ++parameter)
             CallWithEachHostileText(record, parameter);
     }
 }

@@ -12,12 +12,15 @@
 #include "support/CapturedOutput.h"
 #include "support/SampleAssets.h"
 #include "support/TempDir.h"
+#include "support/ui/ModelCreatorGlobals.h"
 
+#include <GLFW/glfw3.h>
 #include <gmock/gmock.h>
 
 #include <cstdlib>
 #include <optional>
 #include <thread>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -27,6 +30,36 @@ namespace
 using testing::HasSubstr;
 using testing::Not;
 using testing::ThrowsMessage;
+
+/// No display to be found while it lives: GLFW stopped, as an earlier case may have started it, and the variables
+/// that name a display put aside.
+class DisplayHidden
+{
+public:
+    DisplayHidden()
+    {
+        glfwTerminate();
+        for (auto& [name, value] : m_saved)
+        {
+            if (const char* set = std::getenv(name))
+                value = set;
+            unsetenv(name);
+        }
+    }
+    DisplayHidden(const DisplayHidden&) = delete;
+    DisplayHidden& operator=(const DisplayHidden&) = delete;
+    ~DisplayHidden()
+    {
+        for (const auto& [name, value] : m_saved)
+        {
+            if (value)
+                setenv(name, value->c_str(), 1);
+        }
+    }
+
+private:
+    std::pair<const char*, std::optional<std::string>> m_saved[2] = {{"DISPLAY", {}}, {"WAYLAND_DISPLAY", {}}};
+};
 
 /// A workspace that holds nothing but the default variables. These tests open a real window.
 struct EngineTest : testing::Test
@@ -117,8 +150,7 @@ TEST_F(EngineTest, FramesRunUntilTheWindowClosesAndTheRendererIsDestroyedOnce)
 TEST_F(EngineTest, AFailedStartIsThrownAndTheBusyLoadersStillStop)
 {
     ListMaterials(300);
-    unsetenv("DISPLAY");
-    unsetenv("WAYLAND_DISPLAY");
+    const DisplayHidden noDisplay;
     EXPECT_THAT([&] { engine->Initialize(); }, ThrowsMessage<std::runtime_error>(HasSubstr("display")));
 
     engine.reset();

@@ -3,6 +3,7 @@
 #include "qSelectionManager.h"
 #include "qUndoManager.h"
 #include "support/VectorMatchers.h"
+#include "support/ui/ModelCreatorGlobals.h"
 #include "support/ui/TestMeshes.h"
 
 using testing::ElementsAre;

@@ -8,6 +8,7 @@
 #include "support/CapturedOutput.h"
 #include "support/TempDir.h"
 #include "support/VectorMatchers.h"
+#include "support/ui/ModelCreatorGlobals.h"
 #include "support/ui/ScreenPoints.h"
 #include "support/ui/TestMeshes.h"
 #include "support/ui/UIDriver.h"

@@ -157,6 +157,12 @@ protected:
         EnableBlockTool();
     }
 
+    ~HeatMap() override
+    {
+        RegisterSetDeformationOverlayCallback(nullptr);
+        published.clear();
+    }
+
     static inline std::vector<std::vector<DebugDeformationPoint>> published;
 };
 

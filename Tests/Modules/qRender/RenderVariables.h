@@ -1,6 +1,7 @@
 #pragma once
 
 #include "qRenderVariables.h"
+#include "support/ui/RenderGlobals.h"
 
 #include <gtest/gtest.h>
 

@@ -36,6 +36,7 @@ protected:
 
 TEST_F(NoWindow, StartUpWithoutADisplayThrowsOneClearLine)
 {
+    glfwTerminate(); // As a start-up that found no display leaves it; an earlier case may have started it.
     EXPECT_THAT([&] { render->startUp(nullptr); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("no display")));
     EXPECT_TRUE(render->ShouldClose());
     EXPECT_EQ(output.TakeErr(), "");

@@ -5,6 +5,7 @@
 #include "qEditorVariables.h"
 #include "support/CapturedOutput.h"
 #include "support/TempDir.h"
+#include "support/editor/EditorGlobals.h"
 #include "support/ui/UIDriver.h"
 
 #include <gmock/gmock.h>

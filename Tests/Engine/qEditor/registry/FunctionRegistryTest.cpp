@@ -1,5 +1,6 @@
 #include "registry/qAutoFunction.h"
 #include "support/CapturedOutput.h"
+#include "support/editor/EditorGlobals.h"
 
 #include <gmock/gmock.h>
 
