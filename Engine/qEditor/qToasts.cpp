@@ -11,6 +11,7 @@ namespace
 {
 
 constexpr float kFadeInSeconds = 0.3f;
+constexpr float kFileToastSeconds = 5.0f;
 constexpr float kFadeOutSeconds = 0.5f;
 
 const ImVec2 kOffset{20.0f, 40.0f};
@@ -87,4 +88,21 @@ void UIToastReporter::Show(const std::string& text, float seconds)
 void UIToastReporter::Draw()
 {
     DrawToasts(kOffset, kMaxSize);
+}
+
+void ToastSaved(const std::filesystem::path& path)
+{
+    std::error_code error;
+    const std::filesystem::path fullPath = std::filesystem::weakly_canonical(std::filesystem::absolute(path), error);
+    if (g_ToastReporter)
+        g_ToastReporter->Show("Saved " + (error ? path : fullPath).string(), kFileToastSeconds);
+}
+
+void ToastFileFailure(std::string_view action, const std::filesystem::path& path, std::string_view reason)
+{
+    std::string text(action);
+    if (!path.empty())
+        text += ' ' + path.filename().string();
+    if (g_ToastReporter)
+        g_ToastReporter->Show(text + ": " + std::string(reason), kFileToastSeconds);
 }
