@@ -55,7 +55,11 @@ void DrawToast(IUIContext& ui, const std::string& text, float opacity, const ImV
     ui.SetNextWindowPos(corner + offset * scale, ImGuiCond_Always);
     ui.SetNextWindowBgAlpha(opacity * kBackgroundOpacity);
     if (const ScopedWindow window{ui, "##ToastBottomLeft", nullptr, kWindowFlags})
+    {
+        // A window that the user clicked later would hide it.
+        ui.BringWindowToFront();
         ui.Text(text);
+    }
 }
 
 } // namespace
