@@ -57,8 +57,8 @@ bool IsNameTaken(const fs::path& path)
     return fs::exists(fs::symlink_status(path, ignored));
 }
 
-/// Whether the field still shows the opened file's name, which may have been cut to fit it.
-bool IsOpenedName(const NodeGraphExecutor& graph, const std::string& name)
+/// Whether the field still shows the name of the opened file, which may have been cut to fit it.
+bool ShowsOpenedName(const NodeGraphExecutor& graph, const std::string& name)
 {
     if (graph.graphFilePath.empty())
         return false;
@@ -66,7 +66,7 @@ bool IsOpenedName(const NodeGraphExecutor& graph, const std::string& name)
     constexpr std::size_t kLongestCut = sizeof graph.scriptNameBuffer - 1;
     constexpr std::size_t kUtf8Tail = 3; // A cut between characters may leave these few bytes out.
     const bool wasCut = opened.size() > kLongestCut && name.size() + kUtf8Tail >= kLongestCut;
-    return BaseName(name) == BaseName(graph.graphFilePath) || (wasCut && opened.starts_with(name));
+    return name == opened || (wasCut && opened.starts_with(name));
 }
 
 bool IsAcceptableName(const std::string& name)
@@ -168,7 +168,8 @@ void OpenGraphFile(const std::string& path)
 GraphSave SaveGraphUnderScriptName(NodeGraphExecutor& graph)
 {
     const std::string name = graph.scriptNameBuffer;
-    if (!IsAcceptableName(name))
+    const bool showsOpenedName = ShowsOpenedName(graph, name);
+    if (!showsOpenedName && !IsAcceptableName(name))
     {
         std::cerr << "[Lua] Not a graph name: \"" << name << "\"\n";
         return {{}, "a graph name must not be empty or hold \"/\", \"\\\" or \"..\""};
@@ -176,7 +177,7 @@ GraphSave SaveGraphUnderScriptName(NodeGraphExecutor& graph)
 
     const bool isOpened = !graph.graphFilePath.empty();
     const fs::path folder = isOpened ? fs::path(graph.graphFilePath).parent_path() : fs::path(kNewGraphFolder);
-    if (IsOpenedName(graph, name))
+    if (showsOpenedName || (isOpened && BaseName(name) == BaseName(graph.graphFilePath)))
     {
         const GraphFiles files(folder, BaseName(graph.graphFilePath));
         GraphSave result{files.graph, {}};

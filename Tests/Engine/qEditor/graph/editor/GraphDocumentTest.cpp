@@ -101,6 +101,13 @@ TEST_F(GraphDocument, ANameThatLeavesTheFolderOrIsTakenSavesNothing)
     EXPECT_FALSE(std::filesystem::exists("../x.graph.lua"));
 }
 
+TEST_F(GraphDocument, TheOpenedFilesOwnNameIsNeverRefused)
+{
+    OpenGraphFile(WriteScript("a..b.lua", kTwoLinkedNodes));
+    EXPECT_TRUE(Save());
+    EXPECT_THAT(Files(), ElementsAre("a..b.graph.lua", "script/a..b.lua"));
+}
+
 TEST_F(GraphDocument, OpeningLeavesNothingOfThePreviousGraph)
 {
     OpenGraphFile(WriteScript("a.lua", kTwoLinkedNodes));
