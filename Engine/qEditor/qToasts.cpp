@@ -58,7 +58,10 @@ void DrawToast(IUIContext& ui, const std::string& text, float opacity, const ImV
     {
         // A window that the user clicked later would hide it.
         ui.BringWindowToFront();
+        // A long path wraps at the toast's edge instead of running past it.
+        ui.PushTextWrapPos(maxSize.x * scale - ui.GetStyle().WindowPadding.x);
         ui.Text(text);
+        ui.PopTextWrapPos();
     }
 }
 

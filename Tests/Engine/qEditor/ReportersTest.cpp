@@ -90,6 +90,19 @@ TEST_F(ReportersTest, AToastStaysOverAWindowThatWasClickedAfterItCameUp)
     g_currentToast = {};
 }
 
+TEST_F(ReportersTest, ALongToastWrapsWithinItsWidth)
+{
+    driver.SetDraw([] { g_uiToastReporter.Draw(); });
+    g_uiToastReporter.Show("Saved " + std::string(40, 'x') + "/" + std::string(80, 'y') + ".graph.lua", 10.0f);
+    driver.Frames(3);
+
+    ImVec2 min, max;
+    ASSERT_TRUE(driver.ui().GetWindowScreenRect("##ToastBottomLeft", min, max));
+    EXPECT_LE(max.x - min.x, 600.0f * g_uiScale);
+    EXPECT_GT(max.y - min.y, 2 * ImGui::GetTextLineHeightWithSpacing());
+    g_currentToast = {};
+}
+
 TEST(ToastFade, FadesInThenHoldsThenFadesOut)
 {
     const struct
