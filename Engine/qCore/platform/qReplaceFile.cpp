@@ -80,10 +80,17 @@ public:
           m_lock(m_file.IsOpen() ? fcntl(m_file.Descriptor(), F_DUPFD_CLOEXEC, 0) : -1)
     {
         Check(m_file.IsOpen());
-        Check(m_lock.IsOpen() && flock(m_lock.Descriptor(), LOCK_EX | LOCK_NB) == 0);
-        // A start may have taken the file for abandoned between its creation and the lock.
-        if (!IsStillNamed(m_path, m_lock.Descriptor()))
-            Fail(ENOENT);
+        try
+        {
+            Lock();
+        }
+        catch (const std::system_error&)
+        {
+            // The destructor will not run, and the name is ours only while it names our file.
+            if (IsStillNamed(m_path, m_file.Descriptor()))
+                unlink(m_path.c_str());
+            throw;
+        }
     }
 
     ~TemporaryFile()
@@ -113,6 +120,14 @@ public:
     }
 
 private:
+    void Lock() const
+    {
+        Check(m_lock.IsOpen() && flock(m_lock.Descriptor(), LOCK_EX | LOCK_NB) == 0);
+        // A start may have taken the file for abandoned between its creation and the lock.
+        if (!IsStillNamed(m_path, m_lock.Descriptor()))
+            Fail(ENOENT);
+    }
+
     fs::path m_path;
     OpenFile m_file;
     OpenFile m_lock; ///< Shares the lock with `m_file`, and keeps it past the close of that until the rename.
