@@ -1,5 +1,6 @@
 #include "qWorkspace.h"
 
+#include "platform/qFiles.h"
 #include "platform/qUserFolders.h"
 
 #include <algorithm>
@@ -81,6 +82,7 @@ fs::path Prepare(const fs::path& workspace, const fs::path& seed)
     fs::create_directory(runFolder);
     for (const char* name : kLinkedFolders)
         LinkToParent(runFolder, name);
+    RemoveAbandonedSaves(workspace);
     return runFolder;
 }
 

@@ -11,7 +11,8 @@
 std::filesystem::path DefaultWorkspace();
 
 /// Makes `workspace` ready and returns the folder to run in. A missing or empty workspace is filled from `seed`; in
-/// any other only run/ and its links are added. Throws `std::runtime_error` with one line for the user.
+/// any other only run/ and its links are added, and the temporary files of saves that were cut off are removed. Throws
+/// `std::runtime_error` with one line for the user.
 std::filesystem::path PrepareWorkspace(const std::filesystem::path& workspace, const std::filesystem::path& seed);
 
 /// Whether a packed archive lies at the top of `workspace`.

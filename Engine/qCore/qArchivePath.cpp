@@ -90,11 +90,14 @@ std::optional<std::string> ToArchivePath(std::string_view path)
     if (path.empty())
         return "";
     std::string normal = NormalPath(path).Finish();
-    if (!normal.starts_with("../"))
+    // A normal path has no "./" steps, and its "../" steps all lead. Only the steps go: ".a" and "a" are two files.
+    std::size_t steps = 0;
+    while (normal.compare(steps, 3, "../") == 0)
+        steps += 3;
+    if (steps == 0)
         return normal;
-    const std::size_t firstName = normal.find_first_not_of("./");
-    if (firstName == std::string::npos)
+    if (normal.compare(steps, std::string::npos, "..") == 0)
         return std::nullopt;
-    normal.erase(0, firstName);
+    normal.erase(0, steps);
     return normal;
 }

@@ -40,6 +40,12 @@ constexpr bool HasPathSeparator(std::string_view name)
     return name.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos;
 }
 
+/// Whether `name` names an item inside a folder: not empty, not "." or "..", and without a separator.
+constexpr bool IsPlainFileName(std::string_view name)
+{
+    return !name.empty() && name != "." && name != ".." && !HasPathSeparator(name);
+}
+
 /// True for exactly "true" and "1".
 constexpr bool ParseBool(std::string_view text)
 {

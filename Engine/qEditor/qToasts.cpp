@@ -11,6 +11,7 @@ namespace
 {
 
 constexpr float kFadeInSeconds = 0.3f;
+constexpr float kFileToastSeconds = 5.0f;
 constexpr float kFadeOutSeconds = 0.5f;
 
 const ImVec2 kOffset{20.0f, 40.0f};
@@ -54,7 +55,14 @@ void DrawToast(IUIContext& ui, const std::string& text, float opacity, const ImV
     ui.SetNextWindowPos(corner + offset * scale, ImGuiCond_Always);
     ui.SetNextWindowBgAlpha(opacity * kBackgroundOpacity);
     if (const ScopedWindow window{ui, "##ToastBottomLeft", nullptr, kWindowFlags})
+    {
+        // A window that the user clicked later would hide it.
+        ui.BringWindowToFront();
+        // A long path wraps at the toast's edge instead of running past it.
+        ui.PushTextWrapPos(maxSize.x * scale - ui.GetStyle().WindowPadding.x);
         ui.Text(text);
+        ui.PopTextWrapPos();
+    }
 }
 
 } // namespace
@@ -87,4 +95,21 @@ void UIToastReporter::Show(const std::string& text, float seconds)
 void UIToastReporter::Draw()
 {
     DrawToasts(kOffset, kMaxSize);
+}
+
+void ToastSaved(const std::filesystem::path& path)
+{
+    std::error_code error;
+    const std::filesystem::path fullPath = std::filesystem::weakly_canonical(std::filesystem::absolute(path), error);
+    if (g_ToastReporter)
+        g_ToastReporter->Show("Saved " + (error ? path : fullPath).string(), kFileToastSeconds);
+}
+
+void ToastFileFailure(std::string_view action, const std::filesystem::path& path, std::string_view reason)
+{
+    std::string text(action);
+    if (!path.empty())
+        text += ' ' + path.filename().string();
+    if (g_ToastReporter)
+        g_ToastReporter->Show(text + ": " + std::string(reason), kFileToastSeconds);
 }

@@ -4,7 +4,9 @@
 #include "qReporters.h"
 
 #include <deque>
+#include <filesystem>
 #include <string>
+#include <string_view>
 
 struct ImVec2;
 
@@ -35,3 +37,10 @@ public:
 };
 
 extern UIToastReporter g_uiToastReporter;
+
+/// Tells the user where a file was saved, by its full path.
+void ToastSaved(const std::filesystem::path& path);
+
+/// Tells the user that a file could not be saved, or read, and why: "Cannot save a.lua: No space left on device". An
+/// empty path is left out.
+void ToastFileFailure(std::string_view action, const std::filesystem::path& path, std::string_view reason);

@@ -56,6 +56,9 @@ public:
 
     /// Forgets the queued files that the loader thread has not started on.
     virtual void CancelPendingLoads() = 0;
+
+    /// The name of a material that this service holds, read while no file can overwrite it.
+    virtual std::string GetNameOf(const M_Material& material) const = 0;
 };
 
 /// A new service. `textureService` must outlive it, and may be null only if no material names a texture.

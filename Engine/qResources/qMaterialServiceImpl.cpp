@@ -103,6 +103,12 @@ bool MaterialServiceImpl::GetIsReadyForMaterial(const std::string& name) const
     return GetByName(name) != nullptr;
 }
 
+std::string MaterialServiceImpl::GetNameOf(const M_Material& material) const
+{
+    const std::scoped_lock lock(m_mutex);
+    return material.name;
+}
+
 void MaterialServiceImpl::CancelPendingLoads()
 {
     m_queue.TakeAll();

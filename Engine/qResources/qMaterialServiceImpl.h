@@ -27,6 +27,7 @@ public:
     std::unordered_map<std::string, M_Material> GetAllMaterials() const override;
     bool GetIsReadyForMaterial(const std::string& name) const override;
     void CancelPendingLoads() override;
+    std::string GetNameOf(const M_Material& material) const override;
 
     /// The loader thread's body: loads what is queued until the service is destroyed.
     void AsyncWorker();

@@ -14,13 +14,15 @@ std::vector<std::string> LoadTextList(const std::string& listFile)
     if (list.status == LuaFileStatus::NotFound || !ExpectLuaTable(list, listFile))
         return {};
 
+    // By index, as the traversal order of a table is not the order in which its entries were written.
     std::vector<std::string> texts;
-    for (const auto& [key, entry] : list.value.Pairs())
+    for (int index = 1, count = list.value.Length(); index <= count; ++index)
     {
+        const lua::Value entry = list.value[index];
         if (std::optional<std::string> text = entry.AsString())
             texts.push_back(std::move(*text));
-        else
-            std::cerr << "[Lua] Entry " << key.ToText() << " of " << listFile << " is not a text" << std::endl;
+        else if (!entry.IsNil())
+            std::cerr << "[Lua] Entry " << index << " of " << listFile << " is not a text" << std::endl;
     }
     return texts;
 }

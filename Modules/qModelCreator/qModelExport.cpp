@@ -127,14 +127,19 @@ std::vector<ModelObject*> ObjectsToSave()
     return objects;
 }
 
+std::string ExportObjectsOrSayWhy(const std::vector<ModelObject*>& objects, const std::filesystem::path& path)
+{
+    std::string problem = TryExport(objects, path);
+    if (!problem.empty())
+        std::cerr << "[SaveToFile] Cannot save " << path.string() << ": " << problem << '\n';
+    return problem;
+}
+
 } // namespace
 
 bool ExportObjects(const std::vector<ModelObject*>& objects, const std::filesystem::path& path)
 {
-    const std::string problem = TryExport(objects, path);
-    if (!problem.empty())
-        std::cerr << "[SaveToFile] Cannot save " << path.string() << ": " << problem << '\n';
-    return problem.empty();
+    return ExportObjectsOrSayWhy(objects, path).empty();
 }
 
 void SaveToFile()
@@ -145,7 +150,17 @@ void SaveToFile()
         ShowToolNotice("There is no model to save");
         return;
     }
-    const std::string path = SaveFileDialog("stl", FileStem(objects.front()->getName()) + ".stl", nullptr);
-    if (!path.empty())
-        ShowToolNotice((ExportObjects(objects, path) ? "Saved " : "Could not save ") + FileNamePart(path));
+    std::string problem;
+    const std::string path = SaveFileDialog("stl", FileStem(objects.front()->getName()) + ".stl", nullptr, &problem);
+    if (path.empty())
+    {
+        if (!problem.empty())
+            ShowToolNotice("Cannot show the file dialog: " + problem);
+        return;
+    }
+    problem = ExportObjectsOrSayWhy(objects, path);
+    std::error_code error;
+    const std::filesystem::path where = std::filesystem::absolute(path, error);
+    ShowToolNotice(problem.empty() ? "Saved " + (error ? path : where.string())
+                                   : "Could not save " + FileNamePart(path) + ": " + problem);
 }

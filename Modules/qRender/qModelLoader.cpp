@@ -1,5 +1,6 @@
 #include "qModelLoader.h"
 
+#include "IMaterialService.h"
 #include "IModelService.h"
 #include "platform/qDesktop.h"
 #include "qCamera.h"
@@ -9,7 +10,10 @@
 #include "qReporters.h"
 #include "qScene.h"
 
+#include <cerrno>
 #include <filesystem>
+#include <fstream>
+#include <system_error>
 
 namespace
 {
@@ -47,12 +51,36 @@ StaticMesh MergeTriangles(const std::vector<MeshData>& meshes)
     return {std::move(vertices), std::move(indices)};
 }
 
+void ShowFailure(const std::string& text)
+{
+    if (g_ToastReporter)
+        g_ToastReporter->Show(text, kFailureToastSeconds);
+}
+
+/// Why a file gave no triangles, as far as the disk can tell.
+std::string WhyUnread(const std::string& path)
+{
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    if (error)
+        return error.message();
+    if (size == 0)
+        return "the file is empty";
+    if (std::ifstream file(path, std::ios::binary); !file || file.peek() == std::ifstream::traits_type::eof())
+        return std::generic_category().message(errno);
+    return "it holds no model that can be read, or no triangles";
+}
+
 void ReportFailure(const std::string& path)
 {
     LOG.Error("[ModelLoader] Failed to load model: " + path, 0, "qModelLoader", __LINE__);
-    if (g_ToastReporter)
-        g_ToastReporter->Show("Failed to load model: " + std::filesystem::path(path).filename().string(),
-                              kFailureToastSeconds);
+    ShowFailure("Failed to load model " + std::filesystem::path(path).filename().string() + ": " + WhyUnread(path));
+}
+
+void ReportDialogProblem(const std::string& problem)
+{
+    if (!problem.empty())
+        ShowFailure("Cannot show the file dialog: " + problem);
 }
 
 } // namespace
@@ -73,20 +101,26 @@ ModelObject* ModelLoader::LoadFromFile(const std::string& path)
     }
 
     ModelObject& object = g_scene.Add(name, std::move(mesh));
-    if (const M_Material* material = meshes.front().material)
-        object.materialIndex = materialManager.getMaterialIndex(material->name);
+    // The loader thread may be overwriting the record right now, so its name is read under the service's lock.
+    const IMaterialService* materials = GetGlobalMaterialService();
+    if (const M_Material* material = meshes.front().material; material && materials)
+        object.materialIndex = materialManager.getMaterialIndex(materials->GetNameOf(*material));
     camera.Frame(g_scene.GetBounds());
     return &object;
 }
 
 void ModelLoader::InlineLoad()
 {
-    if (const std::string path = OpenFileDialog({}, g_window); !path.empty())
+    std::string problem;
+    if (const std::string path = OpenFileDialog({}, g_window, &problem); !path.empty())
         LoadFromFile(path);
+    ReportDialogProblem(problem);
 }
 
 void ModelLoader::InlineLoadMulti()
 {
-    for (const std::string& path : OpenFileDialogMulti({}, g_window))
+    std::string problem;
+    for (const std::string& path : OpenFileDialogMulti({}, g_window, &problem))
         LoadFromFile(path);
+    ReportDialogProblem(problem);
 }

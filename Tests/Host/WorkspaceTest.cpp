@@ -65,6 +65,18 @@ TEST_F(Workspace, AUsersFilesAreNeitherOverwrittenNorRestoredAndTheFolderCanMove
     EXPECT_FALSE(fs::exists(run / "scripts/deep/a.lua"));
 }
 
+TEST_F(Workspace, AStartRemovesWhatSavesThatWereCutOffLeftBehind)
+{
+    PrepareWorkspace(workspace, seed);
+    WriteTestFile(workspace / "scripts/deep/.saving-2077", "half a layout");
+    WriteTestFile(workspace / "run/.saving-12", "half a state");
+    WriteTestFile(workspace / "scripts/.saving-notes", "mine");
+
+    const fs::path run = PrepareWorkspace(workspace, seed);
+    EXPECT_FALSE(fs::exists(run / "scripts/deep/.saving-2077") || fs::exists(run / ".saving-12"));
+    EXPECT_EQ(ReadTestFile(run / "scripts/.saving-notes"), "mine");
+}
+
 TEST_F(Workspace, ArchivesAreNotHiddenByEmptyFolders)
 {
     WriteTestFile(workspace / "scripts.qdata", "packed");

@@ -103,7 +103,7 @@ TEST_F(WorkspaceFiles, TheSampleScriptIsTheExportOfItsGraphAndRuns)
     const std::string shipped = ReadTestFile(script);
     std::filesystem::remove(script);
     OpenGraphFile("scripts/graphs/hello.graph.lua");
-    ASSERT_TRUE(SaveOpenedGraph(g_editorGraph));
+    ASSERT_TRUE(SaveGraphUnderScriptName(g_editorGraph));
     EXPECT_EQ(ReadTestFile(script), shipped);
 
     RunLuaScript("hello.lua", "test", false);

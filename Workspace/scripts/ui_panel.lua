@@ -204,7 +204,7 @@ local material = panel("Material", { 1000, 380, 272, 99 }, {
 -- What comes and goes
 
 local welcome = panel("Welcome", { 440, 260, 400, 150 }, {
-    label({ 16, 40, 376, 18 }, "Open an STL, OBJ, PLY or FBX file to begin.", color.text),
+    label({ 16, 40, 376, 18 }, "Open an STL, OBJ, PLY, FBX or DAE file to begin.", color.text),
     label({ 16, 64, 376, 36 }, "No model at hand? Choose the sample in the dialog:\nrun → content → vase.ply."),
     button({ 16, 104, 180, 32 }, "Open a model", "open_model", { look = look.accent, name = "welcome_open" }),
     button({ 204, 104, 180, 32 }, "Take the tour", "toggle_tutorial", { name = "welcome_tour" }),

@@ -14,12 +14,18 @@ constexpr int kCancelledStatus = 1;
 
 // The patterns are case-sensitive, and many CAD programs write their extensions in capitals.
 constexpr const char* kModelsFilter =
-    "--file-filter=All Supported Models | *.stl *.obj *.ply *.fbx *.STL *.OBJ *.PLY *.FBX";
-constexpr const char* kAllFilesFilter = "--file-filter=All Files | *.*";
+    "--file-filter=All Supported Models | *.stl *.obj *.ply *.fbx *.dae *.STL *.OBJ *.PLY *.FBX *.DAE";
+// "*.*" would want a dot in the name.
+constexpr const char* kAllFilesFilter = "--file-filter=All Files | *";
 
 /// The chosen paths, one a line of the dialog's output.
-std::vector<std::string> ShowDialog(const std::string& title, const CommandLine& options)
+std::vector<std::string> ShowDialog(const std::string& title, const CommandLine& options, std::string* problem)
 {
+    const auto fail = [problem](const std::string& text) {
+        std::cerr << "[FileDialog] " << text << '\n';
+        if (problem)
+            *problem = text;
+    };
     CommandLine command{"zenity", "--file-selection", "--title=" + title};
     command.insert(command.end(), options.begin(), options.end());
     try
@@ -28,11 +34,11 @@ std::vector<std::string> ShowDialog(const std::string& title, const CommandLine&
         if (result.exitStatus == 0)
             return SplitList(result.output, '\n');
         if (result.exitStatus != kCancelledStatus)
-            std::cerr << "[FileDialog] zenity failed with status " << result.exitStatus << '\n';
+            fail("zenity failed with status " + std::to_string(result.exitStatus));
     }
     catch (const std::system_error& error)
     {
-        std::cerr << "[FileDialog] " << error.what() << '\n';
+        fail(error.what());
     }
     return {};
 }
@@ -42,18 +48,20 @@ std::string FirstOrEmpty(const std::vector<std::string>& paths)
     return paths.empty() ? "" : paths.front();
 }
 
-std::string AskWhereToSave(const std::string& suggestion)
+std::string AskWhereToSave(const std::string& suggestion, std::string* problem)
 {
-    return FirstOrEmpty(ShowDialog("Save Model", {
-                                                     "--save",
-                                                     "--confirm-overwrite",
-                                                     "--filename=" + suggestion,
-                                                     "--file-filter=STL Files (*.stl) | *.stl",
-                                                     "--file-filter=OBJ Files (*.obj) | *.obj",
-                                                     "--file-filter=PLY Files (*.ply) | *.ply",
-                                                     "--file-filter=FBX Files (*.fbx) | *.fbx",
-                                                     kAllFilesFilter,
-                                                 }));
+    return FirstOrEmpty(ShowDialog("Save Model",
+                                   {
+                                       "--save",
+                                       "--confirm-overwrite",
+                                       "--filename=" + suggestion,
+                                       "--file-filter=STL Files (*.stl) | *.stl",
+                                       "--file-filter=OBJ Files (*.obj) | *.obj",
+                                       "--file-filter=PLY Files (*.ply) | *.ply",
+                                       "--file-filter=FBX Files (*.fbx) | *.fbx",
+                                       kAllFilesFilter,
+                                   },
+                                   problem));
 }
 
 std::string WithDefaultExtension(fs::path path, const std::string& extension)
@@ -64,22 +72,23 @@ std::string WithDefaultExtension(fs::path path, const std::string& extension)
 }
 } // namespace
 
-std::string OpenFileDialog(const std::string&, GLFWwindow*)
+std::string OpenFileDialog(const std::string&, GLFWwindow*, std::string* problem)
 {
-    return FirstOrEmpty(ShowDialog("Choose a model", {kModelsFilter, kAllFilesFilter}));
+    return FirstOrEmpty(ShowDialog("Choose a model", {kModelsFilter, kAllFilesFilter}, problem));
 }
 
-std::vector<std::string> OpenFileDialogMulti(const std::string&, GLFWwindow*)
+std::vector<std::string> OpenFileDialogMulti(const std::string&, GLFWwindow*, std::string* problem)
 {
-    return ShowDialog("Choose models", {"--multiple", "--separator=\n", kModelsFilter, kAllFilesFilter});
+    return ShowDialog("Choose models", {"--multiple", "--separator=\n", kModelsFilter, kAllFilesFilter}, problem);
 }
 
-std::string SaveFileDialog(const std::string& defaultExtension, const std::string& defaultName, GLFWwindow*)
+std::string SaveFileDialog(const std::string& defaultExtension, const std::string& defaultName, GLFWwindow*,
+                           std::string* problem)
 {
     std::string path = WithDefaultExtension(defaultName, defaultExtension);
     while (true)
     {
-        const std::string typed = AskWhereToSave(path);
+        const std::string typed = AskWhereToSave(path, problem);
         path = WithDefaultExtension(typed, defaultExtension);
         // The dialog confirmed overwriting the name as typed. If the completed name is taken, it has to ask again.
         if (std::error_code ignored; path == typed || !fs::exists(path, ignored))

@@ -14,6 +14,11 @@
 [[nodiscard]] QCORE_API bool ReplaceFile(const std::filesystem::path& path, std::string_view text,
                                          std::string* reason = nullptr);
 
+/// Removes, from `folder` and the folders below it, the temporary files that `ReplaceFile` leaves when its process is
+/// killed in the middle of a save, except those that a running save holds. Follows no link; reports nothing. Gives
+/// how many it removed.
+QCORE_API int RemoveAbandonedSaves(const std::filesystem::path& folder);
+
 /// The bytes of a regular file on the disk, or nothing when it cannot be read whole. Reports nothing.
 QCORE_API std::optional<std::string> ReadDiskFile(const std::filesystem::path& path);
 

@@ -2,6 +2,7 @@
 #include "platform/qOpenFile.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +14,8 @@ namespace fs = std::filesystem;
 
 namespace
 {
+constexpr std::string_view kTemporaryPrefix = ".saving-";
+
 [[noreturn]] void Fail(int error)
 {
     throw std::system_error(error, std::generic_category());
@@ -55,15 +58,39 @@ std::optional<struct stat> StatReplaceable(const fs::path& target)
     return status;
 }
 
+/// Whether the file that `path` names now is the one open as `descriptor`.
+bool IsStillNamed(const fs::path& path, int descriptor)
+{
+    struct stat named = {};
+    struct stat open = {};
+    return stat(path.c_str(), &named) == 0 && fstat(descriptor, &open) == 0 && named.st_dev == open.st_dev &&
+           named.st_ino == open.st_ino;
+}
+
 /// A new file beside the target that removes itself unless it has become the target.
+///
+/// It holds an advisory lock on the file until it is gone or renamed, which tells a starting program that the save
+/// is running; a file of its pattern that nobody holds was left by a save that was cut off.
 class TemporaryFile
 {
 public:
     explicit TemporaryFile(const fs::path& target)
-        : m_path(target.parent_path() / (".saving-" + std::to_string(std::random_device{}()))),
-          m_file(open(m_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, DEFFILEMODE))
+        : m_path(target.parent_path() / (std::string(kTemporaryPrefix) + std::to_string(std::random_device{}()))),
+          m_file(open(m_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, DEFFILEMODE)),
+          m_lock(m_file.IsOpen() ? fcntl(m_file.Descriptor(), F_DUPFD_CLOEXEC, 0) : -1)
     {
         Check(m_file.IsOpen());
+        try
+        {
+            Lock();
+        }
+        catch (const std::system_error&)
+        {
+            // The destructor will not run, and the name is ours only while it names our file.
+            if (IsStillNamed(m_path, m_file.Descriptor()))
+                unlink(m_path.c_str());
+            throw;
+        }
     }
 
     ~TemporaryFile()
@@ -93,11 +120,50 @@ public:
     }
 
 private:
+    void Lock() const
+    {
+        Check(m_lock.IsOpen() && flock(m_lock.Descriptor(), LOCK_EX | LOCK_NB) == 0);
+        // A start may have taken the file for abandoned between its creation and the lock.
+        if (!IsStillNamed(m_path, m_lock.Descriptor()))
+            Fail(ENOENT);
+    }
+
     fs::path m_path;
     OpenFile m_file;
+    OpenFile m_lock; ///< Shares the lock with `m_file`, and keeps it past the close of that until the rename.
     bool m_wasRenamed = false;
 };
+
+bool IsTemporaryName(const std::string& name)
+{
+    return name.size() > kTemporaryPrefix.size() && name.starts_with(kTemporaryPrefix) &&
+           name.find_first_not_of("0123456789", kTemporaryPrefix.size()) == std::string::npos;
+}
+
+/// Removes the file if no running save holds its lock.
+bool RemoveIfAbandoned(const fs::path& path)
+{
+    const OpenFile file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+    if (!file.IsOpen() || flock(file.Descriptor(), LOCK_EX | LOCK_NB) != 0)
+        return false;
+    return IsStillNamed(path, file.Descriptor()) && unlink(path.c_str()) == 0;
+}
 } // namespace
+
+int RemoveAbandonedSaves(const fs::path& folder)
+{
+    int removed = 0;
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error), end;
+         !error && entry != end; entry.increment(error))
+    {
+        std::error_code ignored;
+        if (IsTemporaryName(entry->path().filename().string()) && entry->is_regular_file(ignored) &&
+            !entry->is_symlink(ignored) && RemoveIfAbandoned(entry->path()))
+            ++removed;
+    }
+    return removed;
+}
 
 bool ReplaceFile(const fs::path& path, std::string_view text, std::string* reason)
 {

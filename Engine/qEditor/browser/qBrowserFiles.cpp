@@ -2,6 +2,7 @@
 
 #include "platform/qFiles.h"
 #include "qLogger.h"
+#include "qText.h"
 
 #include <algorithm>
 #include <tuple>
@@ -11,6 +12,8 @@ namespace fs = std::filesystem;
 namespace
 {
 
+constexpr std::string_view kScriptKind = ".lua";
+constexpr std::string_view kNewScriptText = "-- Created via Content Browser\n";
 constexpr std::string_view kNewFileText = "// Created via Content Browser\n";
 
 /// A link that points nowhere takes its name too.
@@ -50,8 +53,10 @@ std::optional<fs::path> CreateBrowserItem(const fs::path& folder, std::string_vi
 {
     const bool isFolder = kind == kFolderKind;
     const fs::path path = folder / ("new_item" + std::string(isFolder ? "" : kind));
+    // A script is run as Lua, so its first line has to be a Lua comment.
+    const std::string_view text = kind == kScriptKind ? kNewScriptText : kNewFileText;
     std::string reason;
-    if (IsNameTaken(path) || (isFolder ? CreateFolder(path, reason) : ReplaceFile(path, kNewFileText, &reason)))
+    if (IsNameTaken(path) || (isFolder ? CreateFolder(path, reason) : ReplaceFile(path, text, &reason)))
         return path;
     LOG.String("Error creating " + path.string() + ": " + reason);
     return std::nullopt;
@@ -61,6 +66,11 @@ bool RenameBrowserItem(const fs::path& item, const std::string& newName)
 {
     if (newName.empty() || newName == item.filename())
         return true;
+    if (!IsPlainFileName(newName))
+    {
+        LOG.String("Invalid name: " + newName);
+        return false;
+    }
 
     // Joined as text, or a name that starts with a slash would stand for itself.
     const fs::path target = item.parent_path().string() + '/' + newName;

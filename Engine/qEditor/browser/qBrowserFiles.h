@@ -22,10 +22,12 @@ inline constexpr std::string_view kFolderKind = "/";
 /// The folders, then the files, each by name. Empty, with `error` set, when the folder cannot be listed.
 std::vector<BrowserItem> ListBrowserItems(const std::filesystem::path& folder, std::error_code& error);
 
-/// Makes "new_item" of that kind in `folder`, unless it is there already, and gives its path. A failure is logged.
+/// Makes "new_item" of that kind in `folder`, unless it is there already, and gives its path. A new file holds one
+/// comment line, in Lua for a script. A failure is logged.
 std::optional<std::filesystem::path> CreateBrowserItem(const std::filesystem::path& folder, std::string_view kind);
 
-/// An empty or unchanged name succeeds and does nothing. A name that is taken and any other failure are logged.
+/// An empty or unchanged name succeeds and does nothing. A name that would leave the item's folder ("..", or one with
+/// a separator), a name that is taken and any other failure are logged and move nothing.
 [[nodiscard]] bool RenameBrowserItem(const std::filesystem::path& item, const std::string& newName);
 
 /// Removes a file, a link or an empty folder. A failure is logged.

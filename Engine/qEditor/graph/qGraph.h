@@ -35,12 +35,9 @@ struct NodeGraphExecutor
     int linkDragNodeId = kNoNode;
     std::string linkDragPort;
     bool running = false;
-    std::string graphFilePath;     ///< The file last opened into this graph.
-    bool hasUnreadContent = false; ///< That file could not be read to its end, and has no backup yet.
-    char scriptNameBuffer[64] = {};
-    std::filesystem::path graphFolder;
-    std::filesystem::path scriptFolder;
-    std::string graphFileName;
+    std::string graphFilePath;      ///< The file last opened into this graph.
+    bool hasUnreadContent = false;  ///< That file could not be read to its end, and has no backup yet.
+    char scriptNameBuffer[64] = {}; ///< The name under which Save Graph saves.
 
     /// The first node with that id, or null. Valid until a node is added or removed.
     Node* GetNodeById(int id) { return nodes.Find(id); }

@@ -1,6 +1,7 @@
 #include "ui/qLayoutFile.h"
 
 #include "platform/qFiles.h"
+#include "qToasts.h"
 #include "qUIElements.h"
 #include "ui/qButtonStyleFile.h"
 #include "ui/qElementKeys.h"
@@ -82,9 +83,13 @@ bool HasButtonStyles()
 
 bool Save(const std::string& path, const std::string& text)
 {
-    const bool saved = ReplaceFile(path, text);
+    std::string reason;
+    const bool saved = ReplaceFile(path, text, &reason);
     if (!saved)
+    {
         std::cerr << "Cannot open file for writing: " << path << std::endl;
+        ToastFileFailure("Cannot save", path, reason);
+    }
     return saved;
 }
 
@@ -122,8 +127,10 @@ std::vector<UIPanel> ReadPanels(const lua::Value& list)
 
 void SavePanelsToLua(const std::string& path)
 {
-    if (Save(path, LayoutText()) && HasButtonStyles())
-        Save(kTextureListFile, TextureListText());
+    if (!Save(path, LayoutText()))
+        return;
+    if (!HasButtonStyles() || Save(kTextureListFile, TextureListText()))
+        ToastSaved(path);
 }
 
 void LoadPanelsFromLua(const std::string& path)

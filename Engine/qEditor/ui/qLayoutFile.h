@@ -5,7 +5,8 @@
 #include <string>
 
 /// Writes `panels` to `path` and, if they hold a button or a checkbox, the list of the buttons' textures to
-/// "../scripts/ui_textures.lua". A failure is reported on standard error and leaves the old file whole.
+/// "../scripts/ui_textures.lua". A toast says where the layout was saved, or why a file was not; a failure is also
+/// reported on standard error and leaves the old file whole.
 void SavePanelsToLua(const std::string& path);
 
 /// Replaces `panels` with those of the file, from the archives or else the disk. A file that does not load, does not

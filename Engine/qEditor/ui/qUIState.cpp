@@ -1,6 +1,7 @@
 #include "ui/qUIState.h"
 
 #include "platform/qFiles.h"
+#include "qToasts.h"
 #include "qUIElements.h"
 #include "ui/qLabels.h"
 #include "ui/qLayoutValues.h"
@@ -146,10 +147,15 @@ void Flush(const std::string& path)
             Store(widget, saved);
     });
 
-    if (ReplaceFile(path, StateText(saved)))
+    if (std::string reason; ReplaceFile(path, StateText(saved), &reason))
+    {
         g_uiStateDirty.clear();
+    }
     else
+    {
         std::cerr << "[Flush] Cannot open file: " << path << '\n';
+        ToastFileFailure("Cannot save", path, reason);
+    }
 }
 
 void LoadUIState(const std::string& path)

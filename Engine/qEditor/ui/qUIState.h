@@ -7,8 +7,8 @@
 extern std::unordered_set<std::string> g_uiStateDirty;
 
 /// Merges the changed three-float drags, float sliders and combo boxes into the UI state file, by label, and empties
-/// `g_uiStateDirty`. Does nothing while that is empty. A failed write is reported on standard error and leaves both the
-/// old file and the set as they were.
+/// `g_uiStateDirty`. Does nothing while that is empty. A failed write is reported on standard error and in a toast, and
+/// leaves both the old file and the set as they were.
 void Flush(const std::string& path);
 
 /// Gives those widgets their saved values, without running their scripts. A combo box restored to its first or second

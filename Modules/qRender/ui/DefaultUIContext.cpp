@@ -280,3 +280,8 @@ bool DefaultUIContext::IsKeyPressed(UIKey key, bool repeat)
 {
     return ImGui::IsKeyPressed(UIKeyIndex(key), repeat);
 }
+
+void DefaultUIContext::BringWindowToFront()
+{
+    ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
+}

@@ -275,6 +275,7 @@ public:
     ImDrawList* GetWindowDrawList() override { return ImGui::GetWindowDrawList(); }
     ImDrawList* GetBackgroundDrawList() override { return ImGui::GetBackgroundDrawList(); }
     ImDrawList* GetForegroundDrawList() override { return ImGui::GetForegroundDrawList(); }
+    void BringWindowToFront() override;
     void DrawRect(const ImVec2& min, const ImVec2& max, ImU32 color, float rounding, float thickness) override
     {
         GetWindowDrawList()->AddRect(min, max, color, rounding, 0, thickness);

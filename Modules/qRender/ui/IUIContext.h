@@ -237,6 +237,8 @@ public:
     virtual ImDrawList* GetWindowDrawList() = 0;
     virtual ImDrawList* GetBackgroundDrawList() = 0;
     virtual ImDrawList* GetForegroundDrawList() = 0;
+    /// Puts the current window over every other, without giving it the focus.
+    virtual void BringWindowToFront() = 0;
     /// An outline on the current window's draw list.
     virtual void DrawRect(const ImVec2& min, const ImVec2& max, ImU32 color, float rounding = 0.0f,
                           float thickness = 1.0f) = 0;

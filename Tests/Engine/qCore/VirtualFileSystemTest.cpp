@@ -26,7 +26,9 @@ TEST(ArchivePath, NormalForm)
                                                          {"..\\configs\\x.cfg", "configs/x.cfg"},
                                                          {"./a/../b.lua", "b.lua"},
                                                          {"../../s/s.lua", "s/s.lua"},
-                                                         {"../.hidden/f", "hidden/f"},
+                                                         {"../.hidden/f", ".hidden/f"},
+                                                         {"../..foo", "..foo"},
+                                                         {"..//.z:.//..:~", ".z:./..:~"},
                                                          {".hidden/f", ".hidden/f"},
                                                          {"a//b/./", "a/b/"},
                                                          {"a/b/..", "a/"},
@@ -39,9 +41,13 @@ TEST(ArchivePath, NormalForm)
                                                          {"C:\\..\\f", "C:/f"},
                                                          {"", ""},
                                                          {"../..", ""},
-                                                         {"../...", ""}};
+                                                         {"../../..", ""},
+                                                         {"../...", "..."}};
     for (const auto& [path, normal] : cases)
+    {
         EXPECT_EQ(VirtualFileSystem::NormalizePath(path), normal) << path;
+        EXPECT_EQ(VirtualFileSystem::NormalizePath(normal), normal) << path;
+    }
 }
 
 TEST_F(Archives, TheFirstArchiveAndItsLastEntryWin)

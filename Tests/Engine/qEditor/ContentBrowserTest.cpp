@@ -3,6 +3,7 @@
 #include "browser/qContenBrowser.h"
 #include "graph/qGraph.h"
 #include "qLogger.h"
+#include "qLua.h"
 #include "qText.h"
 #include "qTextureBridge.h"
 #include "support/editor/EditorTest.h"
@@ -173,7 +174,11 @@ TEST_F(ContentBrowserTest, NewFilesAndFoldersAreNamedOnTheirTiles)
     EnterScripts();
     Create("Script (.lua)");
     GiveName("мій скрипт.lua");
-    EXPECT_EQ(ReadTestFile("scripts/мій скрипт.lua"), "// Created via Content Browser\n");
+    EXPECT_TRUE(lua::State().RunFile("scripts/мій скрипт.lua"));
+    EXPECT_THAT(ReadTestFile("scripts/мій скрипт.lua"), HasSubstr("Created via Content Browser\n"));
+    Create("Shader (.glsl)");
+    GiveName("a.glsl");
+    EXPECT_EQ(ReadTestFile("scripts/a.glsl"), "// Created via Content Browser\n");
     Create("Folder");
     GiveName("нова тека");
     EXPECT_TRUE(fs::is_directory("scripts/нова тека"));
@@ -230,11 +235,29 @@ TEST_F(ContentBrowserTest, ALinkIsRenamedAndDeletedItselfAndIsNeverWrittenThroug
     EXPECT_EQ(ReadTestFile("../scripts/kept.lua"), "kept");
 }
 
+TEST_F(ContentBrowserTest, ARenameNeverMovesAnItemOutOfItsFolder)
+{
+    WriteTestFile("scripts/a.glsl", "A");
+    EnterScripts();
+    for (const char* name : {"../../x.glsl", "..", ".", "sub/x.glsl", "..\\x.glsl"})
+    {
+        Choose("a.glsl", "Rename");
+        driver.Tap(UIKey::LeftCtrl, UIKey::A);
+        GiveName(name);
+        EXPECT_THAT(TakeLog(), HasSubstr(std::string("Invalid name: ") + name));
+        EXPECT_TRUE(driver.Has("##rename")) << name; // Kept open, for the name to be mended.
+        driver.Tap(UIKey::Escape);
+        driver.Frames(2);
+    }
+    EXPECT_EQ(ReadTestFile("scripts/a.glsl"), "A");
+    EXPECT_FALSE(fs::exists("../../x.glsl"));
+}
+
 TEST_F(ContentBrowserTest, FailuresAreLoggedWithTheirReasonAndAFailedListingOnlyOnce)
 {
     DeleteBrowserItem("../content");
     EXPECT_THAT(TakeLog(), HasSubstr("Error deleting ../content: Directory not empty"));
-    EXPECT_FALSE(RenameBrowserItem("../content", "no/such"));
+    EXPECT_FALSE(RenameBrowserItem("../missing", "such"));
     EXPECT_THAT(TakeLog(), HasSubstr("Error renaming file: No such file"));
 
     EnterScripts();

@@ -1,7 +1,11 @@
 #include "qProgressOverlay.h"
 #include "qToasts.h"
 #include "support/editor/EditorTest.h"
+#include "ui/qUIScopes.h"
 
+#include <imgui_internal.h>
+
+#include <algorithm>
 #include <thread>
 
 namespace
@@ -60,6 +64,43 @@ TEST_F(ReportersTest, ToastsTakeTurnsEachForItsOwnDuration)
     ImVec2 min, max;
     ASSERT_TRUE(driver.ui().GetWindowScreenRect("##ToastBottomLeft", min, max));
     EXPECT_EQ(min, ImVec2(334, 120));
+}
+
+TEST_F(ReportersTest, AToastStaysOverAWindowThatWasClickedAfterItCameUp)
+{
+    driver.SetDraw([] {
+        IUIContext& ui = *g_UIContext;
+        ui.SetNextWindowPos({0, 0});
+        ui.SetNextWindowSize(ui.GetIO().DisplaySize);
+        if (const ScopedWindow window{ui, "Behind", nullptr, 0})
+            ui.Button("Press");
+        g_uiToastReporter.Draw();
+    });
+    g_uiToastReporter.Show("Saved", 10.0f);
+    driver.Frames(2);
+    driver.Click("Press");
+    driver.Frames(2);
+
+    const ImVector<ImGuiWindow*>& backToFront = ImGui::GetCurrentContext()->Windows;
+    const auto place = [&](std::string_view name) {
+        return std::ranges::find_if(backToFront, [&](const ImGuiWindow* window) { return window->Name == name; }) -
+               backToFront.begin();
+    };
+    EXPECT_GT(place("##ToastBottomLeft"), place("Behind"));
+    g_currentToast = {};
+}
+
+TEST_F(ReportersTest, ALongToastWrapsWithinItsWidth)
+{
+    driver.SetDraw([] { g_uiToastReporter.Draw(); });
+    g_uiToastReporter.Show("Saved " + std::string(40, 'x') + "/" + std::string(80, 'y') + ".graph.lua", 10.0f);
+    driver.Frames(3);
+
+    ImVec2 min, max;
+    ASSERT_TRUE(driver.ui().GetWindowScreenRect("##ToastBottomLeft", min, max));
+    EXPECT_LE(max.x - min.x, 600.0f * g_uiScale);
+    EXPECT_GT(max.y - min.y, 2 * ImGui::GetTextLineHeightWithSpacing());
+    g_currentToast = {};
 }
 
 TEST(ToastFade, FadesInThenHoldsThenFadesOut)

@@ -15,6 +15,22 @@ TEST_F(LuaLists, TextsComeInOrderFromTheArchiveBeforeTheDisk)
     EXPECT_THAT(LoadModelListFromLua("../configs/list.lua"), ElementsAre("packed"));
 }
 
+TEST_F(LuaLists, EntriesComeInIndexOrderAndOtherKeysAreIgnored)
+{
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"return { [2] = 'b', [1] = 'a' }", {"a", "b"}},
+        {"return { [3] = 'c', [2] = 'b', name = 'x', [1] = 'a', [0] = 'zero', [1.5] = 'half' }", {"a", "b", "c"}},
+    };
+    for (const auto& [code, texts] : cases)
+    {
+        WriteTestFile("list.lua", code);
+        for (const auto load :
+             {LoadTextureListFromLua, LoadMaterialsFromLua, LoadMaterialListFromLua, LoadModelListFromLua})
+            EXPECT_EQ(load("list.lua"), texts) << code;
+    }
+    EXPECT_EQ(output.TakeErr(), "");
+}
+
 TEST_F(LuaLists, AMissingListIsEmptyAndSilent)
 {
     EXPECT_THAT(LoadModelListFromLua("missing.lua"), IsEmpty());

@@ -83,7 +83,16 @@ TEST_F(ModelExport, AFailureIsReportedAndLeavesTheOldFile)
 
     AnswerDialogWith(folder / "missing/a.stl");
     SaveToFile();
-    EXPECT_THAT(toasts, ElementsAre("Could not save a.stl"));
+    // A file without write permission cannot be replaced, even by the superuser.
+    std::filesystem::permissions("old.stl", std::filesystem::perms::owner_read);
+    AnswerDialogWith(std::filesystem::absolute("old.stl"));
+    SaveToFile();
+    std::filesystem::remove(folder / "bin/zenity");
+    SaveToFile();
+    EXPECT_THAT(toasts, ElementsAre("Could not save a.stl: No such file or directory",
+                                    "Could not save old.stl: Permission denied",
+                                    "Cannot show the file dialog: Cannot start zenity: No such file or directory"));
+    EXPECT_EQ(ReadTestFile("old.stl"), "old");
 }
 
 TEST_F(ModelExport, SavesTheSelectionOrElseEverythingVisible)
@@ -99,7 +108,8 @@ TEST_F(ModelExport, SavesTheSelectionOrElseEverythingVisible)
 
     g_scene.Clear();
     SaveToFile();
-    EXPECT_THAT(toasts, ElementsAre("Saved a.stl", "Saved a.stl", "There is no model to save"));
+    const std::string saved = "Saved " + std::filesystem::absolute(folder / "a.stl").string();
+    EXPECT_THAT(toasts, ElementsAre(saved, saved, "There is no model to save"));
 }
 
 } // namespace

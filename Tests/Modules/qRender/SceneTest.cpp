@@ -1,5 +1,7 @@
+#include "IMaterialService.h"
 #include "IModelService.h"
 #include "qCamera.h"
+#include "qMaterialManager.h"
 #include "qModelLoader.h"
 #include "qReporters.h"
 #include "qVectorMath.h"
@@ -7,6 +9,9 @@
 #include "support/TempDir.h"
 #include "support/VectorMatchers.h"
 #include "support/ui/TestMeshes.h"
+
+#include <cstdlib>
+#include <thread>
 
 namespace
 {
@@ -99,12 +104,59 @@ TEST_F(ModelLoading, AFileWithoutTrianglesGivesAToastAndALogLine)
     WriteTestFile(
         "lines.obj",
         "# Three lines have as many indices as two triangles.\nv 0 0 0\nv 1 0 0\nv 0 1 0\nl 1 2\nl 2 3\nl 3 1\n");
+    WriteTestFile("empty.ply", "");
     EXPECT_EQ(ModelLoader::LoadFromFile("lines.obj"), nullptr);
     EXPECT_EQ(ModelLoader::LoadFromFile("missing.stl"), nullptr);
+    EXPECT_EQ(ModelLoader::LoadFromFile("empty.ply"), nullptr);
 
     EXPECT_TRUE(g_scene.IsEmpty());
-    EXPECT_THAT(toasts, ElementsAre(HasSubstr("lines.obj"), HasSubstr("missing.stl")));
+    EXPECT_THAT(toasts,
+                ElementsAre("Failed to load model lines.obj: it holds no model that can be read, or no triangles",
+                            "Failed to load model missing.stl: No such file or directory",
+                            "Failed to load model empty.ply: the file is empty"));
     EXPECT_THAT(output.TakeOut() + output.TakeErr(), HasSubstr("Failed to load model: lines.obj"));
+}
+
+TEST_F(ModelLoading, ADialogThatCannotBeShownGivesAToast)
+{
+    const std::string path = std::getenv("PATH");
+    setenv("PATH", folder.Path().c_str(), 1);
+    ModelLoader::InlineLoad();
+    ModelLoader::InlineLoadMulti();
+    setenv("PATH", path.c_str(), 1);
+
+    EXPECT_THAT(toasts, ElementsAre("Cannot show the file dialog: Cannot start zenity: No such file or directory",
+                                    "Cannot show the file dialog: Cannot start zenity: No such file or directory"));
+    EXPECT_TRUE(g_scene.IsEmpty());
+}
+
+TEST_F(ModelLoading, AMaterialIsNamedWhileTheLoaderThreadWritesItAgain)
+{
+    const MaterialManager kept = materialManager;
+    WriteTestFile("stone.lua", "return { name = 'stone', transparency = 0.5 }");
+    WriteTestFile("cube.obj", "# One triangle, which takes the first material.\nv 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n");
+    IMaterialService* const materials = CreateMaterialService(nullptr);
+    IModelService* const models = CreateModelService(materials);
+    materials->LoadMaterialAsync("stone.lua");
+    materials->StartAsyncWorker();
+    while (!materials->GetIsReadyForMaterial("stone"))
+        std::this_thread::yield();
+    materialManager.setService(materials);
+    materialManager.addMaterial(*materials->GetByName("stone"));
+
+    for (int i = 0; i < 50; ++i)
+    {
+        for (int reload = 0; reload < 10; ++reload)
+            materials->LoadMaterialAsync("stone.lua");
+        const ModelObject* object = ModelLoader::LoadFromFile("cube.obj");
+        ASSERT_NE(object, nullptr);
+        EXPECT_EQ(object->materialIndex, materialManager.getMaterialIndex("stone"));
+    }
+
+    DestroyModelService(models);
+    materials->CancelPendingLoads();
+    DestroyMaterialService(materials);
+    materialManager = kept;
 }
 
 } // namespace

@@ -71,7 +71,7 @@ return {
 
     -- Greeting, updates and leaving
     ["Welcome"] = "Вітаємо",
-    ["Open an STL, OBJ, PLY or FBX file to begin."] = "Щоб почати, відкрийте файл STL, OBJ, PLY або FBX.",
+    ["Open an STL, OBJ, PLY, FBX or DAE file to begin."] = "Щоб почати, відкрийте файл STL, OBJ, PLY, FBX або DAE.",
     ["No model at hand? Choose the sample in the dialog:\nrun → content → vase.ply."] =
         "Немає моделі під рукою? Виберіть зразок у діалозі:\nrun → content → vase.ply.",
     ["Open a model"] = "Відкрити модель",

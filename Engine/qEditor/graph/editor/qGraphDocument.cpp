@@ -21,6 +21,7 @@ constexpr std::string_view kGraphSuffix = ".graph.lua";
 constexpr char kScriptSuffix[] = ".lua";
 constexpr char kScriptFolder[] = "script";
 constexpr char kBackupSuffix[] = ".bak";
+constexpr char kNewGraphFolder[] = "../scripts/graphs";
 
 std::string BaseName(const fs::path& openedFile)
 {
@@ -31,7 +32,7 @@ std::string BaseName(const fs::path& openedFile)
 }
 
 /// Copies "a.lua", if it exists, to the first free name of "a.lua.bak", "a.lua.2.bak", ...
-bool BackUp(const fs::path& file)
+bool BackUp(const fs::path& file, std::string& reason)
 {
     std::error_code error;
     if (fs::exists(file, error))
@@ -42,8 +43,99 @@ bool BackUp(const fs::path& file)
         fs::copy_file(file, backup, error);
     }
     if (error)
+    {
+        reason = "cannot back up " + file.filename().string() + ": " + error.message();
         std::cerr << "[Lua] Failed to back up " << file.string() << ": " << error.message() << '\n';
+    }
     return !error;
+}
+
+/// A link that points nowhere takes its name too.
+bool IsNameTaken(const fs::path& path)
+{
+    std::error_code ignored;
+    return fs::exists(fs::symlink_status(path, ignored));
+}
+
+/// Whether the field still shows the name of the opened file, which may have been cut to fit it.
+bool ShowsOpenedName(const NodeGraphExecutor& graph, const std::string& name)
+{
+    if (graph.graphFilePath.empty())
+        return false;
+    const std::string opened = fs::path(graph.graphFilePath).filename().string();
+    constexpr std::size_t kLongestCut = sizeof graph.scriptNameBuffer - 1;
+    constexpr std::size_t kUtf8Tail = 3; // A cut between characters may leave these few bytes out.
+    const bool wasCut = opened.size() > kLongestCut && name.size() + kUtf8Tail >= kLongestCut;
+    return name == opened || (wasCut && opened.starts_with(name));
+}
+
+bool IsAcceptableName(const std::string& name)
+{
+    return IsPlainFileName(name) && name.find("..") == std::string::npos;
+}
+
+/// The two files of the graph "F/a": the graph file and the script.
+struct GraphFiles
+{
+    GraphFiles(const fs::path& folder, const std::string& baseName)
+        : graph(folder / (baseName + std::string(kGraphSuffix))),
+          script(folder / kScriptFolder / (baseName + kScriptSuffix)), oldScript(folder / (baseName + kScriptSuffix))
+    {
+    }
+
+    fs::path graph;
+    fs::path script;
+    fs::path oldScript; ///< Where an unsaved graph script lives, and where the runner looks first.
+};
+
+bool WriteGraphFiles(const NodeGraphExecutor& graph, const GraphFiles& files, std::string& problem)
+{
+    std::error_code error;
+    fs::create_directories(files.script.parent_path(), error);
+    if (error)
+    {
+        problem = "cannot make the folder " + files.script.parent_path().string() + ": " + error.message();
+        std::cerr << "[Lua] Cannot save the graph: " << problem << '\n';
+        return false;
+    }
+    return SaveGraphToLua(graph, files.graph.string(), &problem) &&
+           ExportBuildGraphScript(graph, files.script.string(), &problem);
+}
+
+void SaveOverOpenedFile(NodeGraphExecutor& graph, const GraphFiles& files, std::string& problem)
+{
+    if (graph.hasUnreadContent &&
+        !(BackUp(files.oldScript, problem) && BackUp(files.graph, problem) && BackUp(files.script, problem)))
+        return;
+    graph.hasUnreadContent = false;
+    if (!WriteGraphFiles(graph, files, problem))
+        return;
+    std::error_code ignored;
+    fs::remove(files.oldScript, ignored);
+}
+
+void SaveAsNewFile(NodeGraphExecutor& graph, const GraphFiles& files, std::string& problem)
+{
+    for (const fs::path& file : {files.graph, files.script, files.oldScript})
+    {
+        if (IsNameTaken(file))
+        {
+            problem = file.string() + " is there already";
+            std::cerr << "[Lua] Not saving the graph over " << file.string() << '\n';
+            return;
+        }
+    }
+    if (!WriteGraphFiles(graph, files, problem))
+    {
+        // Half a pair would only stand in the way of the next try.
+        std::error_code ignored;
+        fs::remove(files.graph, ignored);
+        return;
+    }
+    graph.graphFilePath = files.graph.string();
+    graph.hasUnreadContent = false;
+    std::ranges::fill(graph.scriptNameBuffer, '\0');
+    files.graph.filename().string().copy(graph.scriptNameBuffer, sizeof graph.scriptNameBuffer - 1);
 }
 
 } // namespace
@@ -72,29 +164,27 @@ void OpenGraphFile(const std::string& path)
     }
 }
 
-bool SaveOpenedGraph(NodeGraphExecutor& graph)
+GraphSave SaveGraphUnderScriptName(NodeGraphExecutor& graph)
 {
-    if (graph.graphFilePath.empty())
-        return true;
+    const std::string name = graph.scriptNameBuffer;
+    const bool showsOpenedName = ShowsOpenedName(graph, name);
+    if (!showsOpenedName && !IsAcceptableName(name))
+    {
+        std::cerr << "[Lua] Not a graph name: \"" << name << "\"\n";
+        return {{}, "a graph name must not be empty or hold \"/\", \"\\\" or \"..\""};
+    }
 
-    const std::string baseName = BaseName(graph.graphFilePath);
-    graph.graphFolder = fs::path(graph.graphFilePath).parent_path();
-    graph.scriptFolder = graph.graphFolder / kScriptFolder;
-    graph.graphFileName = baseName + std::string(kGraphSuffix);
-    const fs::path graphFile = graph.graphFolder / graph.graphFileName;
-    const fs::path newScript = graph.scriptFolder / (baseName + kScriptSuffix);
-    const fs::path oldScript = graph.graphFolder / (baseName + kScriptSuffix);
-
-    // A folder that cannot be made shows when the script is written.
-    std::error_code ignored;
-    fs::create_directories(graph.scriptFolder, ignored);
-
-    if (graph.hasUnreadContent && !(BackUp(oldScript) && BackUp(graphFile) && BackUp(newScript)))
-        return false;
-    graph.hasUnreadContent = false;
-
-    if (!SaveGraphToLua(graph, graphFile.string()) || !ExportBuildGraphScript(graph, newScript.string()))
-        return false;
-    fs::remove(oldScript, ignored);
-    return true;
+    const bool isOpened = !graph.graphFilePath.empty();
+    const fs::path folder = isOpened ? fs::path(graph.graphFilePath).parent_path() : fs::path(kNewGraphFolder);
+    if (showsOpenedName || (isOpened && BaseName(name) == BaseName(graph.graphFilePath)))
+    {
+        const GraphFiles files(folder, BaseName(graph.graphFilePath));
+        GraphSave result{files.graph, {}};
+        SaveOverOpenedFile(graph, files, result.problem);
+        return result;
+    }
+    const GraphFiles files(folder, BaseName(name));
+    GraphSave result{files.graph, {}};
+    SaveAsNewFile(graph, files, result.problem);
+    return result;
 }

@@ -10,7 +10,7 @@
 #include "qEditorGlobals.h"
 #include "qEditorVariables.h"
 #include "qNumberText.h"
-#include "qReporters.h"
+#include "qToasts.h"
 #include "ui/qCanvas.h"
 #include "ui/qUIScopes.h"
 
@@ -26,7 +26,6 @@ constexpr ImGuiWindowFlags kWindowFlags =
     ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoCollapse;
 const ImVec2 kShareOfDisplay{0.92f, 0.9f};
 const ImVec2 kEntryNoteOffset{10.0f, -20.0f};
-constexpr float kToastSeconds = 4.0f;
 
 // At a UI scale of 1
 constexpr float kTitleBarHeight = 30.0f;
@@ -50,6 +49,16 @@ void DrawTitleBar(IUIContext& ui, float scale)
     ui.TextUnformatted(kTitle);
 }
 
+void ReportSave(const GraphSave& save)
+{
+    if (save)
+        ToastSaved(save.graphFile);
+    else if (save.graphFile.empty())
+        ToastFileFailure("Cannot save the graph", "", save.problem);
+    else
+        ToastFileFailure("Cannot save", save.graphFile, save.problem);
+}
+
 void DrawToolbar(IUIContext& ui, NodeGraphExecutor& graph, float scale)
 {
     if (ui.Button("Run Graph"))
@@ -64,8 +73,8 @@ void DrawToolbar(IUIContext& ui, NodeGraphExecutor& graph, float scale)
     if (ui.Button("Stop Graph"))
         graph.running = false;
     ui.SameLine();
-    if (ui.Button("Save Graph") && !SaveOpenedGraph(graph) && g_ToastReporter)
-        g_ToastReporter->Show("Failed to save " + graph.graphFileName, kToastSeconds);
+    if (ui.Button("Save Graph"))
+        ReportSave(SaveGraphUnderScriptName(graph));
     ui.SameLine();
     ui.SetNextItemWidth(kScriptNameWidth * scale);
     ui.InputText("Script Name", graph.scriptNameBuffer, sizeof graph.scriptNameBuffer);

@@ -102,7 +102,7 @@ Link ReadLink(const lua::Value& entry)
 
 } // namespace
 
-bool SaveGraphToLua(const NodeGraphExecutor& graph, const std::string& path)
+bool SaveGraphToLua(const NodeGraphExecutor& graph, const std::string& path, std::string* reason)
 {
     std::string text;
     AppendLine(text, "graph = {}");
@@ -112,7 +112,7 @@ bool SaveGraphToLua(const NodeGraphExecutor& graph, const std::string& path)
     AppendLine(text, "graph.links = {}");
     for (const Link& link : graph.links)
         AppendLink(text, link);
-    return WriteLuaFile(path, text);
+    return WriteLuaFile(path, text, reason);
 }
 
 bool LoadGraphFromLua(NodeGraphExecutor& graph, const std::string& path)

@@ -10,8 +10,9 @@ struct NodeGraphExecutor;
 
 inline constexpr char kGraphGlobal[] = "graph";
 
-/// Writes `graph` as a graph file. A failure is reported on standard error, keeps the old file and returns false.
-bool SaveGraphToLua(const NodeGraphExecutor& graph, const std::string& path);
+/// Writes `graph` as a graph file. A failure is reported on standard error, keeps the old file, says why in `reason`
+/// and returns false.
+bool SaveGraphToLua(const NodeGraphExecutor& graph, const std::string& path, std::string* reason = nullptr);
 
 /// Replaces the nodes and links of `graph` with those of a graph file; a field that is missing takes its default.
 /// False, with `graph` unchanged, when the file leaves no `graph` table or fails to run, which is reported.

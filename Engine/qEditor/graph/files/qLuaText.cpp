@@ -39,11 +39,13 @@ std::string NumeralOrString(std::string_view text)
     return IsDecimalNumeral(text) ? std::string(text) : QuoteLuaString(text);
 }
 
-bool WriteLuaFile(const std::filesystem::path& path, std::string_view text)
+bool WriteLuaFile(const std::filesystem::path& path, std::string_view text, std::string* reason)
 {
-    std::string reason;
-    if (ReplaceFile(path, text, &reason))
+    std::string problem;
+    if (ReplaceFile(path, text, &problem))
         return true;
-    std::cerr << "[Lua] Failed to write " << path.string() << ": " << reason << '\n';
+    std::cerr << "[Lua] Failed to write " << path.string() << ": " << problem << '\n';
+    if (reason)
+        *reason = std::move(problem);
     return false;
 }

@@ -31,5 +31,6 @@ void AppendLine(std::string& text, const Parts&... parts)
     text += "\r\n";
 }
 
-/// Replaces the file. A failure is reported on standard error, leaves the old file whole and returns false.
-bool WriteLuaFile(const std::filesystem::path& path, std::string_view text);
+/// Replaces the file. A failure is reported on standard error, leaves the old file whole, says why in `reason` and
+/// returns false.
+bool WriteLuaFile(const std::filesystem::path& path, std::string_view text, std::string* reason = nullptr);

@@ -254,10 +254,11 @@ private:
 
 } // namespace
 
-bool ExportBuildGraphScript(const NodeGraphExecutor& graph, const std::string& path)
+bool ExportBuildGraphScript(const NodeGraphExecutor& graph, const std::string& path, std::string* reason)
 {
     const ScriptWriter script(graph, IdStorage::Locals);
-    return WriteLuaFile(path, script.HasTooManyLocals() ? ScriptWriter(graph, IdStorage::Table).Text() : script.Text());
+    return WriteLuaFile(path, script.HasTooManyLocals() ? ScriptWriter(graph, IdStorage::Table).Text() : script.Text(),
+                        reason);
 }
 
 bool IsVariableSetInGraph(const NodeGraphExecutor& graph, const std::string& name)

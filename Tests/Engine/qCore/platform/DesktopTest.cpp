@@ -35,19 +35,25 @@ TEST_F(Desktop, OpenDialogsGiveTheChosenPaths)
 {
     Install("zenity", "echo '/a b|c.stl'; echo /d.obj");
     EXPECT_EQ(OpenFileDialog("", nullptr), "/a b|c.stl");
-    EXPECT_THAT(Arguments(), AllOf(Contains("--title=Choose a model"), Contains(HasSubstr("*.stl *.obj *.ply *.fbx"))));
+    EXPECT_THAT(Arguments(),
+                AllOf(Contains("--title=Choose a model"), Contains(HasSubstr("*.stl *.obj *.ply *.fbx *.dae")),
+                      Contains("--file-filter=All Files | *")));
     EXPECT_THAT(OpenFileDialogMulti("", nullptr), ElementsAre("/a b|c.stl", "/d.obj"));
     EXPECT_THAT(Arguments(), IsSupersetOf({"--title=Choose models", "--multiple", "--separator=\n"}));
 }
 
 TEST_F(Desktop, CancellingIsSilentAndAMissingDialogProgramIsNot)
 {
-    EXPECT_EQ(OpenFileDialog("", nullptr), "");
+    std::string problem;
+    EXPECT_EQ(OpenFileDialog("", nullptr, &problem), "");
     EXPECT_THAT(output.TakeErr(), HasSubstr("Cannot start zenity"));
+    EXPECT_THAT(problem, HasSubstr("Cannot start zenity"));
 
     Install("zenity", "exit 1");
-    EXPECT_EQ(SaveFileDialog("stl", "model", nullptr), "");
+    problem.clear();
+    EXPECT_EQ(SaveFileDialog("stl", "model", nullptr, &problem), "");
     EXPECT_EQ(output.TakeErr(), "");
+    EXPECT_EQ(problem, "");
 }
 
 TEST_F(Desktop, SavingAddsTheExtensionButNeverOverwritesUnasked)

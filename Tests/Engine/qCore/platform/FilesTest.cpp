@@ -1,11 +1,15 @@
 #include "../CoreTest.h"
 #include "platform/qFiles.h"
 #include "qFileAccess.h"
+#include "support/FileSizeLimit.h"
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <thread>
 
 using namespace testing;
 namespace fs = std::filesystem;
@@ -13,23 +17,6 @@ namespace fs = std::filesystem;
 namespace
 {
 using Files = CoreTest;
-
-/// Makes writes past `bytes` fail, as on a full disk.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_previous);
-        const rlimit limit{bytes, m_previous.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_previous); }
-
-private:
-    rlimit m_previous{};
-};
 
 TEST_F(Files, ReplacingKeepsPermissionsAndWritesThroughLinks)
 {
@@ -65,6 +52,43 @@ TEST_F(Files, AFailedReplaceSaysWhyAndLeavesEverythingAsItWas)
     }
     EXPECT_THAT(ListFilesRecursively("."), ElementsAre("./file", "./locked"));
     EXPECT_EQ(ReadTestFile("file") + ReadTestFile("locked"), "oldold");
+}
+
+TEST_F(Files, AStartRemovesWhatAKilledSaveLeftButNotWhatARunningSaveHolds)
+{
+    WriteTestFile("sub/.saving-12", "left by a killed save");
+    for (const char* kept : {"sub/.saving-", "sub/.saving-1x", "saving-12", "sub/a.lua"})
+        WriteTestFile(kept, "kept");
+    fs::create_directory_symlink("sub", "link");
+    EXPECT_EQ(RemoveAbandonedSaves("."), 1);
+    EXPECT_THAT(ListFilesRecursively("."),
+                ElementsAre("./saving-12", "./sub/.saving-", "./sub/.saving-1x", "./sub/a.lua"));
+
+    const std::string text(256 << 20, 'x');
+    const pid_t saver = fork();
+    if (saver == 0)
+    {
+        [[maybe_unused]] const bool saved = ReplaceFile("big", text);
+        _exit(0);
+    }
+    auto temporaryFiles = [] {
+        std::vector<fs::path> found;
+        for (const fs::directory_entry& entry : fs::directory_iterator("."))
+            if (entry.path().filename().string().starts_with(".saving-"))
+                found.push_back(entry.path());
+        return found;
+    };
+    while (temporaryFiles().empty() && waitpid(saver, nullptr, WNOHANG) == 0)
+        std::this_thread::yield();
+
+    ASSERT_EQ(temporaryFiles().size(), 1u) << "the save ended before it could be seen";
+    EXPECT_EQ(RemoveAbandonedSaves("."), 0);
+    kill(saver, SIGKILL);
+    waitpid(saver, nullptr, 0);
+    ASSERT_EQ(temporaryFiles().size(), 1u);
+    EXPECT_EQ(RemoveAbandonedSaves("."), 1);
+    EXPECT_THAT(temporaryFiles(), IsEmpty());
+    EXPECT_FALSE(fs::exists("big"));
 }
 
 TEST_F(Files, OnlyRegularFilesAreRead)

@@ -2,6 +2,8 @@
 #include "qTextureBridge.h"
 #include "qVirtualFileSystem.h"
 #include "support/ArchiveBuilder.h"
+#include "support/FileSizeLimit.h"
+#include "support/editor/ToastRecorder.h"
 #include "ui/qButtonStyleFile.h"
 #include "ui/qLayoutFile.h"
 
@@ -223,6 +225,26 @@ TEST_F(LayoutFile, AnArchiveIsAskedBeforeTheDisk)
     g_VFS.Mount(ArchiveBuilder().Add("packed.lua", "panels = { { name = 'Archive' } }").Write("ui.qdata"));
     LoadPanelsFromLua("packed.lua");
     EXPECT_EQ(panels.at(0).name, "Archive");
+}
+
+TEST_F(LayoutFile, TheWindowIsToldWhereTheLayoutWasSavedOrWhyItWasNot)
+{
+    ToastRecorder toasts;
+    Add<UIButton>();
+    Save();
+    EXPECT_THAT(toasts.texts, ElementsAre("Saved " + (std::filesystem::current_path().parent_path() / kFile).string()));
+
+    // Neither binds the superuser less than anyone else.
+    std::filesystem::permissions(kFile, std::filesystem::perms::owner_read);
+    SavePanelsToLua(kFile);
+    std::filesystem::permissions(kFile, std::filesystem::perms::owner_all);
+    {
+        const FileSizeLimit fullDisk(16);
+        SavePanelsToLua(kFile);
+    }
+    EXPECT_THAT(toasts.texts, ElementsAre(StartsWith("Saved "), "Cannot save ui_panel.lua: Permission denied",
+                                          "Cannot save ui_panel.lua: File too large"));
+    EXPECT_EQ(output.TakeErr(), "Cannot open file for writing: scripts/ui_panel.lua\n");
 }
 
 TEST_F(LayoutFile, AFailedWriteOfEitherFileIsReported)

@@ -1,6 +1,8 @@
 #include "PanelTest.h"
 #include "qConsoleLine.h"
 #include "qEditorCommands.h"
+#include "support/FileSizeLimit.h"
+#include "support/editor/ToastRecorder.h"
 
 using testing::ElementsAre;
 using testing::StartsWith;
@@ -127,9 +129,17 @@ TEST_F(UIState, ABrokenFileIsNeverAnsweredWithAnEarlierOne)
 
 TEST_F(UIState, AFailedWriteKeepsTheChangesForTheNextOne)
 {
+    const ToastRecorder toasts;
     g_uiStateDirty = {"Mode"};
     Flush("nowhere/state.lua");
     EXPECT_EQ(output.TakeErr(), "[Flush] Cannot open file: nowhere/state.lua\n");
+    EXPECT_THAT(g_uiStateDirty, ElementsAre("Mode"));
+    {
+        const FileSizeLimit fullDisk(4);
+        Flush("state.lua");
+    }
+    EXPECT_THAT(toasts.texts, ElementsAre("Cannot save state.lua: No such file or directory",
+                                          "Cannot save state.lua: File too large"));
     EXPECT_THAT(g_uiStateDirty, ElementsAre("Mode"));
 }
 

@@ -86,7 +86,9 @@ TEST_F(NodeEditor, AGraphIsBuiltSavedReopenedAndRun)
 
     EXPECT_THAT(notes, ElementsAre("привет", "привет"));
     EXPECT_NEAR(edited.GetNodeById(entry)->position.y, 150, 1);
-    EXPECT_THAT(toasts, IsEmpty());
+    EXPECT_THAT(
+        toasts,
+        ElementsAre("Saved " + (std::filesystem::current_path().parent_path() / "scripts/new.graph.lua").string()));
     EXPECT_TRUE(edited.running);
     driver.Click("Stop Graph");
     EXPECT_FALSE(edited.running);
@@ -99,7 +101,8 @@ TEST_F(NodeEditor, AFailedSaveIsShownAsAToast)
     OpenGraphFile(WriteScript("a.lua", ""));
     WriteTestFile("../scripts/script", "a file where the folder should be");
     driver.Click("Save Graph");
-    EXPECT_THAT(toasts, ElementsAre("Failed to save a.graph.lua"));
+    EXPECT_THAT(toasts,
+                ElementsAre("Cannot save a.graph.lua: cannot make the folder ../scripts/script: Not a directory"));
 }
 
 TEST_F(NodeEditor, LinksNeedAgreeingTypesAndDraggingOneMovesNoNode)
