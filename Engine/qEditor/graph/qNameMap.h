@@ -40,6 +40,7 @@ public:
         std::erase_if(m_entries, [name](const Entry& entry) { return entry.first == name; });
     }
     void reserve(std::size_t count) { m_entries.reserve(count); }
+    void clear() { m_entries.clear(); }
 
     auto begin() const { return m_entries.begin(); }
     auto end() const { return m_entries.end(); }

@@ -52,6 +52,33 @@ struct Link
     bool operator==(const Link&) const = default;
 };
 
+struct Node;
+
+/// Where the value of one input pin comes from: the first link into it, and the first node with the link's source id.
+/// Either is null when there is none.
+struct InputSource
+{
+    const Link* link = nullptr;
+    const Node* source = nullptr;
+};
+
+/// The sources of a node's inputs, in their order, as pin resolution found them in one state of the graph. Each entry
+/// names its pin, so an entry whose port was renamed or moved is found out and worked out again.
+struct InputSources
+{
+    struct Entry
+    {
+        std::string pin;
+        bool known = false;
+        InputSource found;
+    };
+
+    int nodeId = 0;
+    std::uint64_t nodesStamp = 0; ///< `NodeList::Stamp` of the nodes that `found` points into.
+    std::uint64_t linksStamp = 0; ///< `LinkList::Stamp` of the links.
+    std::vector<Entry> entries;
+};
+
 /// An extra control of a node made from a template.
 struct NodeTemplateItem
 {
@@ -75,6 +102,7 @@ struct Node
     bool isDragging = false;
     ImVec2 dragOffset;
     NameMap<GraphValue> runValues; ///< What a behaviour node computed when it last ran. Never saved.
+    InputSources inputSources;     ///< Kept by pin resolution, see `NodeEvalContext::SourceOfInput`. Never saved.
 
     /// Empty when there is no such property.
     std::string get_property(std::string_view key) const { return std::string(PropertyOr(key, "")); }

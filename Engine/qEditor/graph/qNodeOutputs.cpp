@@ -113,7 +113,12 @@ OutputValue GuardedOutput(const Node& node, const std::string& port, const Graph
 std::optional<GraphValue> NodeEvalContext::EvaluateNodeOutput(int nodeId, const std::string& port,
                                                               VisitedNodes& visited) const
 {
-    const Node* source = nodes->Find(nodeId);
+    return EvaluateNodeOutput(nodes->Find(nodeId), nodeId, port, visited);
+}
+
+std::optional<GraphValue> NodeEvalContext::EvaluateNodeOutput(const Node* source, int nodeId, const std::string& port,
+                                                              VisitedNodes& visited) const
+{
     if (source && !IsConstant(*source))
     {
         if (source->IsVariable())
