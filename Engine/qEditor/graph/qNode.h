@@ -79,6 +79,14 @@ struct InputSources
     std::vector<Entry> entries;
 };
 
+/// The width that a node's title needs, as the node editor last measured it, and what it measured.
+struct TitleWidth
+{
+    std::string name;
+    const void* font = nullptr;
+    float width = -1.0f; ///< Negative until measured.
+};
+
 /// An extra control of a node made from a template.
 struct NodeTemplateItem
 {
@@ -103,6 +111,7 @@ struct Node
     ImVec2 dragOffset;
     NameMap<GraphValue> runValues; ///< What a behaviour node computed when it last ran. Never saved.
     InputSources inputSources;     ///< Kept by pin resolution, see `NodeEvalContext::SourceOfInput`. Never saved.
+    mutable TitleWidth titleWidth; ///< Kept by the node editor, see `NodeSize`. Never saved.
 
     /// Empty when there is no such property.
     std::string get_property(std::string_view key) const { return std::string(PropertyOr(key, "")); }
