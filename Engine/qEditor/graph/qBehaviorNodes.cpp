@@ -133,7 +133,9 @@ void PublishResult(NodeGraphExecutor& graph, Node& node, const VariantValue& res
     static const std::string kDefaultOutput = PortName::kResult;
     const std::string* output = node.FindProperty(NodeProperty::kOutputVariable);
     graph.variables[output ? *output : kDefaultOutput] = value;
-    node.set_property(kResultTypeKey, VariantTypeName(result));
+    // Most calls return what they returned the time before; leaving the property alone keeps the node's traits.
+    if (const char* typeName = VariantTypeName(result); !node.PropertyIs(kResultTypeKey, typeName))
+        node.set_property(kResultTypeKey, typeName);
     PushResultForward(graph, node.id, inputs, value);
 }
 
@@ -153,12 +155,14 @@ NextPorts RunFunctionCall(NodeGraphExecutor& graph, Node* node, const InputValue
     if (const FunctionRecord* record = ChooseFunctionRecord(*function))
     {
         const int nodeId = node->id;
+        const std::uint64_t nodesBefore = graph.nodes.Stamp();
         Reused<std::vector<std::string>> arguments;
         FormatArguments(*record, inputs, *arguments);
         const VariantValue result = record->invoker(*arguments);
 
         // The function may have run a script that moved or removed this node.
-        node = graph.GetNodeById(nodeId);
+        if (graph.nodes.Stamp() != nodesBefore)
+            node = graph.GetNodeById(nodeId);
         if (!node)
             return {PortName::kThen0};
         PublishResult(graph, *node, result, record->HasResult(), inputs);

@@ -41,7 +41,12 @@ void AdoptSourceType(const NodeEvalContext& context, const std::string& pin)
     for (const Link& link : context.links->Into(context.node->id))
         if (const Node* source = link.toPort == pin ? context.nodes->Find(link.fromNodeId) : nullptr)
             if (const std::string* type = source->FindPinProperty(PinProperty::kOutputType, link.fromPort))
-                context.node->SetPinProperty(PinProperty::kInputType, pin, *type);
+            {
+                // Writing only what differs keeps the node's properties, and what is worked out from them, as they are.
+                const std::string* adopted = context.node->FindPinProperty(PinProperty::kInputType, pin);
+                if (!adopted || *adopted != *type)
+                    context.node->SetPinProperty(PinProperty::kInputType, pin, *type);
+            }
 }
 
 /// All calls of one function share their "result_" variable, so a call answers for itself.
@@ -169,15 +174,25 @@ std::optional<GraphValue> NodeEvalContext::ResolveFrom(const InputSource& found,
     return std::nullopt;
 }
 
+std::string_view NodeEvalContext::TypeOfInput(std::size_t input) const
+{
+    InputSources::Entry& entry = node->inputSources.entries[input];
+    if (entry.typeRevision != node->properties.Revision())
+    {
+        entry.type = node->InputType(entry.pin);
+        entry.typeRevision = node->properties.Revision();
+    }
+    return entry.type;
+}
+
 std::optional<VariantValue> NodeEvalContext::GetInputPinValue(const std::string& pin, VisitedNodes& visited) const
 {
-    return GetInputPinValue(SourceOfPin(pin), pin, visited);
+    return GetInputPinValue(SourceOfPin(pin), pin, node->InputType(pin), visited);
 }
 
 std::optional<VariantValue> NodeEvalContext::GetInputPinValue(const InputSource& found, const std::string& pin,
-                                                              VisitedNodes& visited) const
+                                                              std::string_view type, VisitedNodes& visited) const
 {
-    std::string_view type = node->InputType(pin);
     if (type == ValueType::kVariant)
     {
         AdoptSourceType(*this, pin);
@@ -221,7 +236,7 @@ void NodeEvalContext::BuildInputContext(VisitedNodes& visited, InputValues& valu
             continue;
         }
 
-        std::optional<VariantValue> value = GetInputPinValue(found, port.name, read);
+        std::optional<VariantValue> value = GetInputPinValue(found, port.name, TypeOfInput(input), read);
         if (!value && found.link)
             value = SalvageFromSources(*this, port.name, values);
         else if (!value && port.name == PortName::kTriggered)

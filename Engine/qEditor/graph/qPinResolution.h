@@ -49,9 +49,13 @@ struct NodeEvalContext
     std::optional<GraphValue> ResolveFrom(const InputSource& found, const std::string& pin,
                                           VisitedNodes& visited) const;
 
-    /// `GetInputPinValue` from a source that is known already.
+    /// `Node::InputType` of the input at that position, kept with its source until the node's properties change. Ask
+    /// `SourceOfInput` first.
+    std::string_view TypeOfInput(std::size_t input) const;
+
+    /// `GetInputPinValue` from a source and a declared type that are known already.
     std::optional<VariantValue> GetInputPinValue(const InputSource& found, const std::string& pin,
-                                                 VisitedNodes& visited) const;
+                                                 std::string_view type, VisitedNodes& visited) const;
 
     /// `EvaluateNodeOutput` for a node that has been looked up already, or null for one that does not exist.
     std::optional<GraphValue> EvaluateNodeOutput(const Node* source, int nodeId, const std::string& port,
