@@ -102,8 +102,8 @@ void BuildGraph(benchmark::State& state)
 }
 BENCHMARK(BuildGraph)->Arg(1000)->Arg(10000);
 
-const RatioTarget kCostPerNodeIsFlat("RunChain/1000", "RunChain/10", 1.5);
-const RatioTarget kNodeCostsLittleMoreThanItsCall("RunChain/1000", "FormatParseAndCall", 8.0);
+const RatioTarget kCostPerNodeIsFlat("RunChain/1000", "RunChain/10", 1.2);
+const RatioTarget kNodeCostsLittleMoreThanItsCall("RunChain/1000", "FormatParseAndCall", 3.0);
 const RatioTarget kBuildingIsLinear("BuildGraph/10000", "BuildGraph/1000", 2.0);
 
 } // namespace
