@@ -142,8 +142,7 @@ InputSource NodeEvalContext::SourceOfInput(std::size_t input) const
     const std::string& pin = node->inputs[input].name;
     if (!entry.known || entry.pin != pin)
     {
-        entry.pin = pin;
-        entry.known = true;
+        entry = {.pin = pin, .known = true};
         entry.found.link = links->FirstInto(node->id, pin);
         entry.found.source = entry.found.link ? nodes->Find(entry.found.link->fromNodeId) : nullptr;
     }

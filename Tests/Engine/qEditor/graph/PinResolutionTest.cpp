@@ -149,14 +149,14 @@ TEST_F(PinResolution, WhatIsKeptForANodeFollowsEveryChangeToIt)
     At(source).set_property("type", "float");
     EXPECT_EQ(TextAt(node, "in"), "2.000000");
 
-    // A node given all the properties of another, and one whose input is renamed.
+    // A node given all the properties of another, and inputs that swap their names.
     At(source).properties = At(Constant("float", "7.5")).properties;
-    At(node).set_property("input_type_in", "float");
-    EXPECT_EQ(TextAt(node, "in"), "7.500000");
-    At(node).inputs[0].name = "other";
-    EXPECT_EQ(TextAt(node, "other"), "none");
-    At(node).inputs[0].name = "in";
-    EXPECT_EQ(TextAt(node, "in"), "7.500000");
+    EXPECT_EQ(TextAt(node, "in"), "7.000000");
+    Feed(Constant("float", "2.5"), node, "other");
+    EXPECT_EQ(TextAt(node, "other"), "2.500000");
+    std::swap(At(node).inputs[0].name, At(node).inputs[1].name);
+    EXPECT_EQ(TextAt(node, "in"), "7.000000");
+    EXPECT_EQ(TextAt(node, "other"), "2.500000");
 }
 
 TEST_F(PinResolution, GetNodeReadsTheRegistryAtEachUseLocalFirst)
