@@ -10,13 +10,25 @@
 namespace
 {
 
+constexpr int kNodesInView = 300; ///< In rows of ten, 30 units apart, in a window of 1,600 by 900.
+
 /// Frames of the node editor over a linked chain, laid out in rows of ten with `spacing` between the nodes' corners.
 /// After `placeCount` nodes the places are used again.
-void DrawFrames(benchmark::State& state, ImVec2 spacing, int placeCount)
+void DrawFrames(benchmark::State& state, ImVec2 spacing, int placeCount, bool onlyNearLinks = false)
 {
     EditorEnvironment editor;
     NodeGraphExecutor graph;
     BuildChain(graph, state.range(0));
+    if (onlyNearLinks)
+    {
+        // Every call reads the one variable, whose links would all cross the view.
+        const int variable = graph.nodes[0].id;
+        LinkList links;
+        for (const Link& link : graph.links)
+            if (link.fromNodeId != variable || link.toNodeId < kNodesInView)
+                links.push_back(link);
+        graph.links = std::move(links);
+    }
     for (Node& node : graph.nodes)
         node.position =
             spacing * ImVec2(static_cast<float>(node.id % 10), static_cast<float>(node.id % placeCount / 10));
@@ -44,7 +56,16 @@ void FrameAllInView(benchmark::State& state)
 }
 BENCHMARK(FrameAllInView)->Arg(100)->Arg(1000);
 
+/// A large graph of which only the first few hundred nodes are in view, against a graph of just those. Links join
+/// nodes that lie near each other.
+void FrameFewInView(benchmark::State& state)
+{
+    DrawFrames(state, {70, 30}, INT_MAX, true);
+}
+BENCHMARK(FrameFewInView)->Arg(kNodesInView)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
 const RatioTarget kSpreadOutIsLinear("FrameSpreadOut/1000", "FrameSpreadOut/100", 12.0);
 const RatioTarget kAllInViewIsLinear("FrameAllInView/1000", "FrameAllInView/100", 12.0);
+const RatioTarget kWhatIsInViewCosts("FrameFewInView/100000", "FrameFewInView/300", 2.0);
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "graph/qNodeActions.h"
 #include "graph/qPinResolution.h"
+#include "graph/qReused.h"
 #include "qExpression.h"
 #include "qText.h"
 #include "registry/qFunctionRegistry.h"
@@ -12,18 +13,17 @@
 namespace
 {
 
-InputValues GatherInputs(NodeGraphExecutor& graph, Node& node, VisitedNodes& visited)
+void GatherInputs(NodeGraphExecutor& graph, Node& node, VisitedNodes& visited, InputValues& inputs)
 {
-    InputValues inputs = MakeNodeEvalContext(node, graph).BuildInputContext(visited);
+    MakeNodeEvalContext(node, graph).BuildInputContext(visited, inputs);
     if (inputs.contains(PortName::kValue))
-        return inputs;
+        return;
 
     for (const Link& link : graph.links.Into(node.id))
         if (const Node* source =
                 std::string_view(link.toPort) == PortName::kValue ? graph.GetNodeById(link.fromNodeId) : nullptr)
             if (const GraphValue* value = FindVariable(graph.variables, source->name))
                 inputs[PortName::kValue] = GraphValueToVariant(*value);
-    return inputs;
 }
 
 std::optional<VariantValue> ValueToSet(const Node& setter, const InputValues& inputs)
@@ -71,16 +71,24 @@ NextPorts RunSetter(NodeGraphExecutor& graph, const Node& node, const InputValue
     return {PortName::kThen0};
 }
 
-std::vector<std::string> ArgumentTexts(const FunctionRecord& record, const InputValues& inputs)
+/// The record that a call of that name runs, or null: the first of that name, when its invoker is set.
+const FunctionRecord* ChooseFunctionRecord(const std::string& name)
 {
-    std::vector<std::string> texts;
-    texts.reserve(record.paramNames.size());
-    for (const std::string& name : record.paramNames)
+    return FindCallableRecord(name);
+}
+
+/// One text per parameter, written over the texts of the call before.
+void FormatArguments(const FunctionRecord& record, const InputValues& inputs, std::vector<std::string>& texts)
+{
+    texts.resize(record.paramNames.size());
+    for (std::size_t i = 0; i < texts.size(); ++i)
     {
-        const VariantValue* input = inputs.Find(name);
-        texts.push_back(input ? VariantAsText(*input) : "0");
+        const VariantValue* input = inputs.Find(record.paramNames[i]);
+        if (input)
+            texts[i] = VariantAsText(*input);
+        else
+            texts[i] = "0";
     }
-    return texts;
 }
 
 bool IsFedByVariableNode(const NodeGraphExecutor& graph, const Node& node, const std::string& pin)
@@ -116,13 +124,17 @@ void PublishResult(NodeGraphExecutor& graph, Node& node, const VariantValue& res
 
     const GraphValue value = VariantToGraphValue(result);
     node.runValues[PortName::kResult] = value;
-    graph.variables[VariablePrefix::kResult + node.name] = value;
+    Reused<std::string> variable;
+    graph.variables[variable->assign(VariablePrefix::kResult).append(node.name)] = value;
     if (!hasResult)
         return;
 
-    const std::string output(node.PropertyOr(NodeProperty::kOutputVariable, PortName::kResult));
-    graph.variables[output] = value;
-    node.set_property(kResultTypeKey, VariantTypeName(result));
+    static const std::string kDefaultOutput = PortName::kResult;
+    const std::string* output = node.FindProperty(NodeProperty::kOutputVariable);
+    graph.variables[output ? *output : kDefaultOutput] = value;
+    // Most calls return what they returned the time before; leaving the property alone keeps the node's traits.
+    if (const char* typeName = VariantTypeName(result); !node.PropertyIs(kResultTypeKey, typeName))
+        node.set_property(kResultTypeKey, typeName);
     PushResultForward(graph, node.id, inputs, value);
 }
 
@@ -139,13 +151,17 @@ NextPorts RunFunctionCall(NodeGraphExecutor& graph, Node* node, const InputValue
     if (!function)
         return {};
 
-    if (const FunctionRecord* record = FindCallableRecord(*function))
+    if (const FunctionRecord* record = ChooseFunctionRecord(*function))
     {
         const int nodeId = node->id;
-        const VariantValue result = record->invoker(ArgumentTexts(*record, inputs));
+        const std::uint64_t nodesBefore = graph.nodes.Stamp();
+        Reused<std::vector<std::string>> arguments;
+        FormatArguments(*record, inputs, *arguments);
+        const VariantValue result = record->invoker(*arguments);
 
         // The function may have run a script that moved or removed this node.
-        node = graph.GetNodeById(nodeId);
+        if (graph.nodes.Stamp() != nodesBefore)
+            node = graph.GetNodeById(nodeId);
         if (!node)
             return {PortName::kThen0};
         PublishResult(graph, *node, result, record->HasResult(), inputs);
@@ -186,7 +202,9 @@ NextPorts RunExpressions(NodeGraphExecutor& graph, Node& node, const InputValues
 
 NextPorts RunBehaviorNode(NodeGraphExecutor& graph, Node& node, VisitedNodes& visited)
 {
-    const InputValues inputs = GatherInputs(graph, node, visited);
+    Reused<InputValues> reused;
+    GatherInputs(graph, node, visited, *reused);
+    const InputValues& inputs = *reused;
     if (node.IsFunctionCall())
         return RunFunctionCall(graph, &node, inputs);
     if (node.IsVariableSetter())

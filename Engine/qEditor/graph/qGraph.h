@@ -2,6 +2,7 @@
 
 #include "graph/qLinkList.h"
 #include "graph/qNodeList.h"
+#include "graph/qVisitedNodes.h"
 #include "qVariableRegistry.h"
 #include "ui/qUIKeys.h"
 
@@ -14,9 +15,6 @@
 struct FunctionRecord;
 
 inline constexpr int kNoNode = -1;
-
-/// The ids of the nodes that a pass has met.
-using VisitedNodes = std::unordered_set<int>;
 
 /// One node graph with its run state and its view in the node editor. Host thread only.
 struct NodeGraphExecutor

@@ -1,6 +1,7 @@
 #include "graph/qInterpreter.h"
 
 #include "graph/qNodeActions.h"
+#include "graph/qReused.h"
 
 #include <iostream>
 
@@ -18,14 +19,15 @@ public:
     Walk(NodeGraphExecutor& graph, VisitedNodes& visited, int firedBy = kNoNode)
         : m_graph(graph), m_visited(visited), m_firedBy(firedBy)
     {
+        m_path->clear(); // A pass that threw leaves its steps behind.
     }
 
     void RunFrom(int nodeId)
     {
         Enter(nodeId);
-        while (!m_path.empty())
+        while (!m_path->empty())
         {
-            if (const Link* link = NextLink(m_path.back()))
+            if (const Link* link = NextLink(m_path->back()))
                 Enter(link->toNodeId);
             else
                 Leave();
@@ -47,20 +49,20 @@ private:
         Node* node = m_graph.GetNodeById(nodeId);
         if (!node || !Admit(*node))
             return;
-        m_path.push_back({nodeId, RunNode(m_graph, *node, m_visited)});
+        m_path->push_back({nodeId, RunNode(m_graph, *node, m_visited)});
     }
 
     void Leave()
     {
-        if (m_onPath.size() == m_path.size())
-            m_onPath.erase(m_path.back().nodeId);
-        m_path.pop_back();
+        if (m_onPath.size() == m_path->size())
+            m_onPath.erase(m_path->back().nodeId);
+        m_path->pop_back();
     }
 
     bool IsOnPath(int nodeId)
     {
-        for (std::size_t depth = m_onPath.size(); depth < m_path.size(); ++depth)
-            m_onPath.insert(m_path[depth].nodeId);
+        for (std::size_t depth = m_onPath.size(); depth < m_path->size(); ++depth)
+            m_onPath.insert((*m_path)[depth].nodeId);
         return m_onPath.contains(nodeId);
     }
 
@@ -103,7 +105,7 @@ private:
 
     NodeGraphExecutor& m_graph;
     VisitedNodes& m_visited;
-    std::vector<Step> m_path;
+    Reused<std::vector<Step>> m_path; ///< As deep as the longest chain, so its storage is kept for the next pass.
     std::unordered_set<int> m_onPath; ///< The first steps of `m_path`, filled only when a node comes round again.
     int m_firedBy;                    ///< The timed node that fired this pass, while it may still be started again.
     int m_repeats = 0;

@@ -42,12 +42,14 @@ std::span<const std::size_t> LinkList::Positions(const Index& index, int nodeId)
 
 void LinkList::AddToIndex(std::size_t position)
 {
+    m_stamp.Renew();
     m_leaving[m_links[position].fromNodeId].push_back(position);
     m_entering[m_links[position].toNodeId].push_back(position);
 }
 
 void LinkList::RebuildIndex()
 {
+    m_stamp.Renew();
     m_leaving.clear();
     m_entering.clear();
     for (std::size_t position = 0; position < m_links.size(); ++position)

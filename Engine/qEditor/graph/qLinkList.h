@@ -1,5 +1,6 @@
 #pragma once
 
+#include "graph/qChangeStamp.h"
 #include "graph/qNode.h"
 
 #include <ranges>
@@ -34,6 +35,9 @@ public:
     /// Removes every link that leaves or enters the node.
     void RemoveTouching(int nodeId);
 
+    /// Changes with every change to the list.
+    std::uint64_t Stamp() const { return m_stamp.Value(); }
+
     const Link& operator[](std::size_t position) const { return m_links[position]; }
     const Link& back() const { return m_links.back(); }
     auto begin() const { return m_links.begin(); }
@@ -51,4 +55,5 @@ private:
     std::vector<Link> m_links;
     Index m_leaving;
     Index m_entering;
+    ChangeStamp m_stamp;
 };

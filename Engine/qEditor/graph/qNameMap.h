@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -10,11 +11,37 @@
 /// array beats hashing, and files come out the same on every save.
 ///
 /// Adding an entry invalidates pointers and references to the others.
+///
+/// `Revision` tells one state of a map from the states it had before, so that what is worked out from the entries can
+/// be kept until they change. It counts every call that can change them, so write through what `operator[]` or `Find`
+/// gives at once, not after something else has had the chance to read the map.
 template <typename Value>
 class NameMap
 {
 public:
     using Entry = std::pair<std::string, Value>;
+
+    NameMap() = default;
+    NameMap(const NameMap& other) = default;
+    NameMap(NameMap&& other) noexcept : m_entries(std::move(other.m_entries)), m_revision(other.m_revision)
+    {
+        other.m_entries.clear();
+        ++other.m_revision;
+    }
+    NameMap& operator=(const NameMap& other)
+    {
+        m_entries = other.m_entries;
+        m_revision = std::max(m_revision, other.m_revision) + 1;
+        return *this;
+    }
+    NameMap& operator=(NameMap&& other) noexcept
+    {
+        m_entries = std::move(other.m_entries);
+        m_revision = std::max(m_revision, other.m_revision) + 1;
+        other.m_entries.clear();
+        ++other.m_revision;
+        return *this;
+    }
 
     /// Null when there is none.
     const Value* Find(std::string_view name) const
@@ -25,7 +52,11 @@ public:
         return nullptr;
     }
 
-    Value* Find(std::string_view name) { return const_cast<Value*>(std::as_const(*this).Find(name)); }
+    Value* Find(std::string_view name)
+    {
+        ++m_revision;
+        return const_cast<Value*>(std::as_const(*this).Find(name));
+    }
 
     /// Adds a default value when there is none.
     Value& operator[](std::string_view name)
@@ -37,18 +68,28 @@ public:
     bool contains(std::string_view name) const { return Find(name) != nullptr; }
     void erase(std::string_view name)
     {
+        ++m_revision;
         std::erase_if(m_entries, [name](const Entry& entry) { return entry.first == name; });
     }
     void reserve(std::size_t count) { m_entries.reserve(count); }
+    void clear()
+    {
+        ++m_revision;
+        m_entries.clear();
+    }
 
     auto begin() const { return m_entries.begin(); }
     auto end() const { return m_entries.end(); }
     std::size_t size() const { return m_entries.size(); }
     bool empty() const { return m_entries.empty(); }
 
+    /// Grows with every change, and a map that is assigned another's entries gets a number that neither had.
+    std::uint64_t Revision() const { return m_revision; }
+
     /// The order of the entries does not count.
     bool operator==(const NameMap& other) const { return std::ranges::is_permutation(m_entries, other.m_entries); }
 
 private:
     std::vector<Entry> m_entries;
+    std::uint64_t m_revision = 1;
 };

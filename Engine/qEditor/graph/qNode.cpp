@@ -24,3 +24,16 @@ std::string_view Node::OutputType(std::string_view pin) const
     const std::string* declared = FindPinProperty(PinProperty::kOutputType, pin);
     return declared ? std::string_view(*declared) : ValueType::kAuto;
 }
+
+const NodeTraits& Node::Traits() const
+{
+    if (traits.revision != properties.Revision() || traits.type != type)
+    {
+        traits = {.revision = properties.Revision(),
+                  .type = type,
+                  .isVariable = PropertyIs(NodeProperty::kKind, NodeKind::kVariable),
+                  .isFunctionCall = HasBehavior(NodeBehavior::kCallFunction),
+                  .isVariableSetter = HasBehavior(NodeBehavior::kSetVariable)};
+    }
+    return traits;
+}

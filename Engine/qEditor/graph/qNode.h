@@ -7,6 +7,7 @@
 #include <imgui.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +53,58 @@ struct Link
     bool operator==(const Link&) const = default;
 };
 
+struct Node;
+
+/// Where the value of one input pin comes from: the first link into it, and the first node with the link's source id.
+/// Either is null when there is none.
+struct InputSource
+{
+    const Link* link = nullptr;
+    const Node* source = nullptr;
+};
+
+/// The sources of a node's inputs, in their order, as pin resolution found them in one state of the graph. Each entry
+/// names its pin, so an entry whose port was renamed or moved is found out and worked out again.
+struct InputSources
+{
+    struct Entry
+    {
+        std::string pin;
+        bool known = false;
+        InputSource found;
+        std::uint64_t typeRevision = 0; ///< The `NameMap::Revision` of the node's properties that `type` is from.
+        std::string type;               ///< `Node::InputType` of the pin.
+    };
+
+    int nodeId = 0;
+    std::uint64_t nodesStamp = 0; ///< `NodeList::Stamp` of the nodes that `found` points into.
+    std::uint64_t linksStamp = 0; ///< `LinkList::Stamp` of the links.
+    std::vector<Entry> entries;
+};
+
+/// What a node's type and properties make of it, worked out once for each state of them. Holds values only, so that
+/// a copy of a node, which copies this too, never refers back to the original.
+struct NodeTraits
+{
+    std::uint64_t revision = 0; ///< The `NameMap::Revision` of the properties it describes; 0 before the first.
+    NodeType type{};
+    bool isVariable = false;
+    bool isFunctionCall = false;
+    bool isVariableSetter = false;
+
+    /// A Variable node's "value" read as its "type", worked out when first asked for.
+    bool isTextValueKnown = false;
+    std::optional<GraphValue> textValue;
+};
+
+/// The width that a node's title needs, as the node editor last measured it, and what it measured.
+struct TitleWidth
+{
+    std::string name;
+    const void* font = nullptr;
+    float width = -1.0f; ///< Negative until measured.
+};
+
 /// An extra control of a node made from a template.
 struct NodeTemplateItem
 {
@@ -75,6 +128,9 @@ struct Node
     bool isDragging = false;
     ImVec2 dragOffset;
     NameMap<GraphValue> runValues; ///< What a behaviour node computed when it last ran. Never saved.
+    InputSources inputSources;     ///< Kept by pin resolution, see `NodeEvalContext::SourceOfInput`. Never saved.
+    mutable TitleWidth titleWidth; ///< Kept by the node editor, see `NodeSize`. Never saved.
+    mutable NodeTraits traits;     ///< Kept by `Traits`. Never saved.
 
     /// Empty when there is no such property.
     std::string get_property(std::string_view key) const { return std::string(PropertyOr(key, "")); }
@@ -106,10 +162,13 @@ struct Node
     std::string_view InputType(std::string_view pin) const;
     std::string_view OutputType(std::string_view pin) const;
 
+    /// What the node's type and properties are now, worked out again only when one of them has changed.
+    const NodeTraits& Traits() const;
+
     /// A Variable node, or one that stands for a registered variable.
-    bool IsVariable() const { return PropertyIs(NodeProperty::kKind, NodeKind::kVariable); }
-    bool IsFunctionCall() const { return HasBehavior(NodeBehavior::kCallFunction); }
-    bool IsVariableSetter() const { return HasBehavior(NodeBehavior::kSetVariable); }
+    bool IsVariable() const { return Traits().isVariable; }
+    bool IsFunctionCall() const { return Traits().isFunctionCall; }
+    bool IsVariableSetter() const { return Traits().isVariableSetter; }
 
     /// What a function call returned when this very node last ran; null before that.
     const GraphValue* LastResult() const { return runValues.Find(PortName::kResult); }

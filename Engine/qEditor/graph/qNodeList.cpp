@@ -25,6 +25,7 @@ std::vector<int> NodeList::IdsOfType(NodeType type) const
 
 Node& NodeList::push_back(Node node)
 {
+    m_stamp.Renew();
     return m_nodes.emplace_back(std::move(node));
 }
 
@@ -51,6 +52,7 @@ void NodeList::ChangeId(Node& node, int id)
 
 void NodeList::ForgetIndex()
 {
+    m_stamp.Renew();
     m_firstWithId.clear();
     m_indexed = 0;
 }

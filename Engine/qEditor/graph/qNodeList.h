@@ -1,5 +1,6 @@
 #pragma once
 
+#include "graph/qChangeStamp.h"
 #include "graph/qNode.h"
 
 #include <unordered_map>
@@ -28,6 +29,9 @@ public:
     /// Gives `node`, which is one of this list, another id. Links are left alone.
     void ChangeId(Node& node, int id);
 
+    /// Changes whenever a node is added or removed, or changes its id.
+    std::uint64_t Stamp() const { return m_stamp.Value(); }
+
     Node& operator[](std::size_t position) { return m_nodes[position]; }
     const Node& operator[](std::size_t position) const { return m_nodes[position]; }
     Node& back() { return m_nodes.back(); }
@@ -40,6 +44,7 @@ public:
 
 private:
     std::vector<Node> m_nodes;
+    ChangeStamp m_stamp;
 
     // A cache over the first `m_indexed` nodes. A lookup takes in the rest; any other change starts it afresh.
     mutable std::unordered_map<int, std::size_t> m_firstWithId;

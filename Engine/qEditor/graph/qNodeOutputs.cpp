@@ -37,6 +37,19 @@ OutputValue ConvertToType(const GraphValue& value, std::string_view type)
     return type == ValueType::kInt ? GraphValue(TruncateToInt(*number)) : GraphValue(*number);
 }
 
+/// The node's "value" read as `type`, its "type": parsed once for each state of its properties.
+OutputValue TextValue(const Node& node, const std::string& type)
+{
+    NodeTraits& traits = node.traits;
+    if (node.Traits().isTextValueKnown)
+        return traits.textValue;
+
+    const std::string* text = node.FindProperty(NodeProperty::kValue);
+    traits.textValue = text ? OutputValue(VariantToGraphValue(ParsePinText(*text, type))) : std::nullopt;
+    traits.isTextValueKnown = true;
+    return traits.textValue;
+}
+
 OutputValue VariableOutput(const Node& node, const GraphVariables& variables)
 {
     if (const std::string* registeredName = node.FindProperty(NodeProperty::kRegistryVariable))
@@ -48,9 +61,7 @@ OutputValue VariableOutput(const Node& node, const GraphVariables& variables)
         return std::nullopt;
     if (const GraphValue* value = FindVariable(variables, node.name))
         return ConvertToType(*value, *type);
-    if (const std::string* text = node.FindProperty(NodeProperty::kValue))
-        return VariantToGraphValue(ParsePinText(*text, *type));
-    return std::nullopt;
+    return TextValue(node, *type);
 }
 
 OutputValue ConstantOutput(const Node& node)
@@ -113,7 +124,12 @@ OutputValue GuardedOutput(const Node& node, const std::string& port, const Graph
 std::optional<GraphValue> NodeEvalContext::EvaluateNodeOutput(int nodeId, const std::string& port,
                                                               VisitedNodes& visited) const
 {
-    const Node* source = nodes->Find(nodeId);
+    return EvaluateNodeOutput(nodes->Find(nodeId), nodeId, port, visited);
+}
+
+std::optional<GraphValue> NodeEvalContext::EvaluateNodeOutput(const Node* source, int nodeId, const std::string& port,
+                                                              VisitedNodes& visited) const
+{
     if (source && !IsConstant(*source))
     {
         if (source->IsVariable())

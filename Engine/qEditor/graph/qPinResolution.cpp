@@ -41,7 +41,12 @@ void AdoptSourceType(const NodeEvalContext& context, const std::string& pin)
     for (const Link& link : context.links->Into(context.node->id))
         if (const Node* source = link.toPort == pin ? context.nodes->Find(link.fromNodeId) : nullptr)
             if (const std::string* type = source->FindPinProperty(PinProperty::kOutputType, link.fromPort))
-                context.node->SetPinProperty(PinProperty::kInputType, pin, *type);
+            {
+                // Writing only what differs keeps the node's properties, and what is worked out from them, as they are.
+                const std::string* adopted = context.node->FindPinProperty(PinProperty::kInputType, pin);
+                if (!adopted || *adopted != *type)
+                    context.node->SetPinProperty(PinProperty::kInputType, pin, *type);
+            }
 }
 
 /// All calls of one function share their "result_" variable, so a call answers for itself.
@@ -121,25 +126,79 @@ std::optional<VariantValue> OwnTrigger(const NodeEvalContext& context)
 
 } // namespace
 
+InputSource NodeEvalContext::SourceOfInput(std::size_t input) const
+{
+    InputSources& kept = node->inputSources;
+    if (kept.nodeId != node->id || kept.nodesStamp != nodes->Stamp() || kept.linksStamp != links->Stamp())
+    {
+        kept.nodeId = node->id;
+        kept.nodesStamp = nodes->Stamp();
+        kept.linksStamp = links->Stamp();
+        kept.entries.clear();
+    }
+    kept.entries.resize(node->inputs.size());
+
+    InputSources::Entry& entry = kept.entries[input];
+    const std::string& pin = node->inputs[input].name;
+    if (!entry.known || entry.pin != pin)
+    {
+        entry = {.pin = pin, .known = true};
+        entry.found.link = links->FirstInto(node->id, pin);
+        entry.found.source = entry.found.link ? nodes->Find(entry.found.link->fromNodeId) : nullptr;
+    }
+    return entry.found;
+}
+
+InputSource NodeEvalContext::SourceOfPin(std::string_view pin) const
+{
+    const auto input = std::ranges::find(node->inputs, pin, &Port::name);
+    if (input != node->inputs.end())
+        return SourceOfInput(static_cast<std::size_t>(input - node->inputs.begin()));
+    const Link* link = links->FirstInto(node->id, pin);
+    return {link, link ? nodes->Find(link->fromNodeId) : nullptr};
+}
+
 std::optional<GraphValue> NodeEvalContext::ResolveInputPin(const std::string& pin, VisitedNodes& visited) const
 {
-    if (const Link* link = links->FirstInto(node->id, pin))
-        return EvaluateNodeOutput(link->fromNodeId, link->fromPort, visited);
+    return ResolveFrom(SourceOfPin(pin), pin, visited);
+}
+
+std::optional<GraphValue> NodeEvalContext::ResolveFrom(const InputSource& found, const std::string& pin,
+                                                       VisitedNodes& visited) const
+{
+    if (found.link)
+        return EvaluateNodeOutput(found.source, found.link->fromNodeId, found.link->fromPort, visited);
     if (const GraphValue* value = FindVariable(*variables, pin))
         return *value;
     return std::nullopt;
 }
 
+std::string_view NodeEvalContext::TypeOfInput(std::size_t input) const
+{
+    InputSources::Entry& entry = node->inputSources.entries[input];
+    if (entry.typeRevision != node->properties.Revision())
+    {
+        entry.type = node->InputType(entry.pin);
+        entry.typeRevision = node->properties.Revision();
+    }
+    return entry.type;
+}
+
 std::optional<VariantValue> NodeEvalContext::GetInputPinValue(const std::string& pin, VisitedNodes& visited) const
 {
-    std::string_view type = node->InputType(pin);
+    return GetInputPinValue(SourceOfPin(pin), pin, node->InputType(pin), visited);
+}
+
+std::optional<VariantValue> NodeEvalContext::GetInputPinValue(const InputSource& found, const std::string& pin,
+                                                              std::string_view type, VisitedNodes& visited) const
+{
     if (type == ValueType::kVariant)
     {
         AdoptSourceType(*this, pin);
         type = node->InputType(pin);
     }
 
-    if (const std::optional<GraphValue> value = ResolveInputPin(pin, visited))
+    if (const std::optional<GraphValue> value = ResolveFrom(found, pin, visited))
         return ConvertForPin(*value, type);
     if (const GraphValue* value = ValueFromVariables(*this, pin))
         return GraphValueToVariant(*value);
@@ -149,19 +208,28 @@ std::optional<VariantValue> NodeEvalContext::GetInputPinValue(const std::string&
 InputValues NodeEvalContext::BuildInputContext(VisitedNodes& visited) const
 {
     InputValues values;
+    BuildInputContext(visited, values);
+    return values;
+}
+
+void NodeEvalContext::BuildInputContext(VisitedNodes& visited, InputValues& values) const
+{
+    values.clear();
     if (!visited.insert(node->id).second)
-        return values;
+        return;
 
     // A source that was only read must still get its turn to run, so it stays out of `visited`.
     VisitedNodes read;
     values.reserve(node->inputs.size());
-    for (const Port& port : node->inputs)
+    for (std::size_t input = 0; input < node->inputs.size(); ++input)
     {
+        const Port& port = node->inputs[input];
+        const InputSource found = SourceOfInput(input);
         if (std::string_view(port.name) == PortName::kExec)
             continue; // This pin carries no value.
 
-        std::optional<VariantValue> value = GetInputPinValue(port.name, read);
-        if (!value && links->FirstInto(node->id, port.name))
+        std::optional<VariantValue> value = GetInputPinValue(found, port.name, TypeOfInput(input), read);
+        if (!value && found.link)
             value = SalvageFromSources(*this, port.name, values);
         else if (!value && port.name == PortName::kTriggered)
             value = OwnTrigger(*this);
@@ -169,7 +237,6 @@ InputValues NodeEvalContext::BuildInputContext(VisitedNodes& visited) const
         if (value)
             values[port.name] = std::move(*value);
     }
-    return values;
 }
 
 NodeEvalContext MakeNodeEvalContext(Node* node, const LinkList* links, const NodeList* nodes,

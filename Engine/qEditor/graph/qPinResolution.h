@@ -34,6 +34,32 @@ struct NodeEvalContext
     /// The values of all data pins that have one. Adds the node to `visited`, and the source of its "exec" pin
     /// unless execution has reached it. Gives none when the node is there already.
     InputValues BuildInputContext(VisitedNodes& visited) const;
+
+    /// The same into `values`, which is cleared first and keeps its storage.
+    void BuildInputContext(VisitedNodes& visited, InputValues& values) const;
+
+    /// The source of the input at that position of the node's inputs. It is kept in the node and looked up again only
+    /// when the node's id or that input's name has changed, or a node or link has been added or removed since.
+    InputSource SourceOfInput(std::size_t input) const;
+
+    /// The same for the first input of that name; for a pin that the node does not have, the link into it.
+    InputSource SourceOfPin(std::string_view pin) const;
+
+    /// `ResolveInputPin` from a source that is known already.
+    std::optional<GraphValue> ResolveFrom(const InputSource& found, const std::string& pin,
+                                          VisitedNodes& visited) const;
+
+    /// `Node::InputType` of the input at that position, kept with its source until the node's properties change. Ask
+    /// `SourceOfInput` first.
+    std::string_view TypeOfInput(std::size_t input) const;
+
+    /// `GetInputPinValue` from a source and a declared type that are known already.
+    std::optional<VariantValue> GetInputPinValue(const InputSource& found, const std::string& pin,
+                                                 std::string_view type, VisitedNodes& visited) const;
+
+    /// `EvaluateNodeOutput` for a node that has been looked up already, or null for one that does not exist.
+    std::optional<GraphValue> EvaluateNodeOutput(const Node* source, int nodeId, const std::string& port,
+                                                 VisitedNodes& visited) const;
 };
 
 NodeEvalContext MakeNodeEvalContext(Node* node, const LinkList* links, const NodeList* nodes,

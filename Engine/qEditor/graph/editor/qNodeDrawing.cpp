@@ -9,6 +9,8 @@
 #include "qNodeSupport.h"
 #include "ui/qUIScopes.h"
 
+#include <cmath>
+
 namespace
 {
 
@@ -180,7 +182,16 @@ void HandleSelectionAndDrag(NodeGraphExecutor& graph, const PlacedNode& placed, 
 
 void DrawNode(NodeGraphExecutor& graph, ImDrawList* drawList, Node& node, const ImVec2& origin, ImVec2 mouse)
 {
-    const PlacedNode placed{node, ComputeNodeLayout(node, ui_Font), origin + node.position};
+    // Most nodes of a large graph are out of view and away from the mouse; their rectangle is enough to leave them.
+    const ImVec2 min = origin + node.position;
+    const ImVec2 max = min + NodeSize(node, ui_Font);
+    const float reach = std::sqrt(kPortReachSquared);
+    const bool isNearMouse =
+        mouse.x > min.x - reach && mouse.y > min.y - reach && mouse.x < max.x + reach && mouse.y < max.y + reach;
+    if (!isNearMouse && !node.isDragging && !IsInView(*drawList, min, max, kOverhang))
+        return;
+
+    const PlacedNode placed{node, ComputeNodeLayout(node, ui_Font), min};
     if (IsInView(*drawList, placed.min, placed.Max(), kOverhang))
     {
         DrawBody(*drawList, placed, node.id == graph.selectedNodeId && *Var::uiEditorMode);

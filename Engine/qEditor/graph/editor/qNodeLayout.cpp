@@ -22,7 +22,10 @@ constexpr int kCurveSteps = 32;
 
 float WidthOf(const Node& node, ImFont* font)
 {
-    return std::max(kMinWidth, MeasureText(node.name, font).x + kTitleMargins);
+    TitleWidth& kept = node.titleWidth;
+    if (kept.width < 0.0f || kept.font != font || kept.name != node.name)
+        kept = {node.name, font, std::max(kMinWidth, MeasureText(node.name, font).x + kTitleMargins)};
+    return kept.width;
 }
 
 /// Calls `place(port, y, isExecution)` down one edge of a node, its execution port on top, and returns the y that a
@@ -46,6 +49,16 @@ float ForEachRow(const Node& node, bool isOutput, const auto& place)
         y += kRowHeight;
     }
     return y;
+}
+
+/// The y below the last row of ports on one edge, as `ForEachRow` gives it.
+float RowsEnd(const Node& node, bool isOutput)
+{
+    const std::vector<Port>& ports = isOutput ? node.outputs : node.inputs;
+    const std::string_view execName = isOutput ? PortName::kThen0 : PortName::kExec;
+    const auto others = std::ranges::count_if(ports, [&](const Port& port) { return port.name != execName; });
+    const bool hasExec = static_cast<std::size_t>(others) < ports.size();
+    return kFirstRowY + kRowHeight * static_cast<float>(others + (hasExec ? 1 : 0));
 }
 
 float PlacePorts(const Node& node, bool isOutput, float x, std::vector<PortLayout>& placed)
@@ -73,6 +86,11 @@ NodeLayout ComputeNodeLayout(const Node& node, ImFont* font)
     const float outputsEnd = PlacePorts(node, true, layout.width, layout.outputs);
     layout.height = std::max(inputsEnd, outputsEnd) + kBottomMargin;
     return layout;
+}
+
+ImVec2 NodeSize(const Node& node, ImFont* font)
+{
+    return {WidthOf(node, font), std::max(RowsEnd(node, false), RowsEnd(node, true)) + kBottomMargin};
 }
 
 ImVec2 GetPortScreenPos(const NodeGraphExecutor& graph, int nodeId, const std::string& portName, bool isOutput,

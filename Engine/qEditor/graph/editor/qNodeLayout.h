@@ -30,6 +30,10 @@ ImVec2 MeasureText(const std::string& text, ImFont* font);
 
 NodeLayout ComputeNodeLayout(const Node& node, ImFont* font);
 
+/// The width and height of `ComputeNodeLayout`, without placing the ports: cheap enough to ask of every node in every
+/// frame, since the width of the title is measured again only when the name or the font has changed.
+ImVec2 NodeSize(const Node& node, ImFont* font);
+
 /// Where a port is on the screen when the canvas point (0, 0) is at `origin`. (0, 0) when there is no such port.
 ImVec2 GetPortScreenPos(const NodeGraphExecutor& graph, int nodeId, const std::string& portName, bool isOutput,
                         const ImVec2& origin);

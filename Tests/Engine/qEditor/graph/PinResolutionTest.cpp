@@ -132,6 +132,33 @@ TEST_F(PinResolution, SourcesValuePropertyIsTheLastResortAndSplitsVectors)
     EXPECT_EQ(inputs["in.z"], VariantValue::FromNumber(3));
 }
 
+TEST_F(PinResolution, WhatIsKeptForANodeFollowsEveryChangeToIt)
+{
+    const int source = Constant("float", "1.25");
+    const int node = Consumer("float");
+    Feed(source, node, "in");
+    EXPECT_EQ(TextAt(node, "in"), "1.250000");
+
+    At(source).set_property("value", "2.5");
+    EXPECT_EQ(TextAt(node, "in"), "2.500000");
+    At(source).set_property("type", "int");
+    EXPECT_EQ(TextAt(node, "in"), "2.000000");
+    At(node).set_property("input_type_in", "string");
+    EXPECT_EQ(TextAt(node, "in"), "2.000000");
+    At(node).set_property("input_type_in", "int");
+    At(source).set_property("type", "float");
+    EXPECT_EQ(TextAt(node, "in"), "2.000000");
+
+    // A node given all the properties of another, and inputs that swap their names.
+    At(source).properties = At(Constant("float", "7.5")).properties;
+    EXPECT_EQ(TextAt(node, "in"), "7.000000");
+    Feed(Constant("float", "2.5"), node, "other");
+    EXPECT_EQ(TextAt(node, "other"), "2.500000");
+    std::swap(At(node).inputs[0].name, At(node).inputs[1].name);
+    EXPECT_EQ(TextAt(node, "in"), "7.000000");
+    EXPECT_EQ(TextAt(node, "other"), "2.500000");
+}
+
 TEST_F(PinResolution, GetNodeReadsTheRegistryAtEachUseLocalFirst)
 {
     static int global;

@@ -1,0 +1,9 @@
+#include "graph/qChangeStamp.h"
+
+#include <atomic>
+
+std::uint64_t ChangeStamp::Next()
+{
+    static std::atomic<std::uint64_t> last{0};
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
