@@ -1,10 +1,10 @@
 // A frame of 50 panels with 20 widgets each, against the same widgets drawn by direct Dear ImGui calls.
 
 #include "RatioTargets.h"
-#include "qUIElements.h"
 #include "support/editor/EditorTest.h"
 #include "ui/qCanvas.h"
 #include "ui/qPanel.h"
+#include "ui/qUIElements.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,25 +2,25 @@
 
 #include "qEditor.h"
 
+#include "commands/qEditorCommands.h"
+#include "console/qConsole.h"
 #include "graph/qGraph.h"
 #include "graph/qScriptRunner.h"
 #include "graph/qVariablesFile.h"
 #include "qConfig.h"
-#include "qConsole.h"
 #include "qConsoleCommands.h"
-#include "qEditorCommands.h"
 #include "qEditorGlobals.h"
 #include "qGameplay.h"
-#include "qHeatMap.h"
 #include "qModelCreatorCore.h"
-#include "qProgressOverlay.h"
-#include "qToasts.h"
-#include "qToolInput.h"
 #include "qToolMode.h"
-#include "qUpdater.h"
 #include "qVariableRegistry.h"
+#include "reporters/qProgressOverlay.h"
+#include "reporters/qToasts.h"
 #include "ui/IUIContext.h"
 #include "ui/qLayoutFile.h"
+#include "updater/qUpdater.h"
+#include "viewport/qHeatMap.h"
+#include "viewport/qToolInput.h"
 
 #include <iostream>
 #include <utility>

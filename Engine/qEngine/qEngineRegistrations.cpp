@@ -1,6 +1,6 @@
 // The engine library's own function registry. The editor, its console and its graphs never see it.
 
-#include "qRegistrationTables.h"
+#include "commands/qRegistrationTables.h"
 
 namespace
 {

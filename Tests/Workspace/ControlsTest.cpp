@@ -1,9 +1,9 @@
 #include "IMaterialService.h"
 #include "WorkspaceTest.h"
-#include "qElementCommands.h"
+#include "commands/qElementCommands.h"
+#include "commands/qPanelCommands.h"
 #include "qLuaLists.h"
 #include "qMaterialManager.h"
-#include "qPanelCommands.h"
 #include "qToolMode.h"
 #include "ui/qLayoutFile.h"
 

@@ -1,10 +1,10 @@
 #include "WorkspaceTest.h"
+#include "commands/qElementCommands.h"
+#include "commands/qTutorial.h"
 #include "graph/editor/qGraphDocument.h"
 #include "graph/qGraph.h"
 #include "graph/qNodeEditor.h"
 #include "graph/qScriptRunner.h"
-#include "qElementCommands.h"
-#include "qTutorial.h"
 
 #include <set>
 

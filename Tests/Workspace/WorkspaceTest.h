@@ -2,11 +2,11 @@
 
 #include "qEditor.h"
 #include "qSelectionManager.h"
-#include "qUIElements.h"
 #include "support/editor/EditorTest.h"
 #include "support/ui/TestMeshes.h"
 #include "ui/qLabels.h"
 #include "ui/qPanel.h"
+#include "ui/qUIElements.h"
 
 #include <filesystem>
 #include <string>

@@ -1,7 +1,6 @@
 // The "UI Editor" window: what can be added and what there is on the left, the selection's properties on the right.
 
 #include "qEditorGlobals.h"
-#include "qUIElements.h"
 #include "qVariableRegistry.h"
 #include "ui/qCanvas.h"
 #include "ui/qElementActions.h"
@@ -9,6 +8,7 @@
 #include "ui/qLayoutFile.h"
 #include "ui/qPanel.h"
 #include "ui/qPanelSettings.h"
+#include "ui/qUIElements.h"
 #include "ui/qUIScopes.h"
 
 #include <algorithm>

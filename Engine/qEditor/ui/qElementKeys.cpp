@@ -2,9 +2,9 @@
 
 #include "qEditorGlobals.h"
 #include "qText.h"
-#include "qUIElements.h"
 #include "ui/qButtonStyleFile.h"
 #include "ui/qElementDrawing.h"
+#include "ui/qUIElements.h"
 
 #include <algorithm>
 

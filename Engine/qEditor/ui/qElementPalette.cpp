@@ -1,7 +1,7 @@
 #include "ui/qElementPalette.h"
 
-#include "qUIElements.h"
 #include "ui/qPanel.h"
+#include "ui/qUIElements.h"
 
 #include <iostream>
 

@@ -1,12 +1,12 @@
 #include "ui/qLayoutFile.h"
 
 #include "platform/qFiles.h"
-#include "qToasts.h"
-#include "qUIElements.h"
+#include "reporters/qToasts.h"
 #include "ui/qButtonStyleFile.h"
 #include "ui/qElementKeys.h"
 #include "ui/qPanel.h"
 #include "ui/qTableFile.h"
+#include "ui/qUIElements.h"
 #include "ui/qUniqueName.h"
 
 #include <iostream>

@@ -1,11 +1,11 @@
 #include "ui/qSceneElements.h"
 
-#include "qCrossSectionView.h"
 #include "qEditorGlobals.h"
 #include "qRenderVariables.h"
 #include "qScene.h"
 #include "qSelectionManager.h"
 #include "ui/qElementDrawing.h"
+#include "viewport/qCrossSectionView.h"
 
 namespace
 {

@@ -1,12 +1,12 @@
 #include "ui/qUIState.h"
 
 #include "platform/qFiles.h"
-#include "qToasts.h"
-#include "qUIElements.h"
+#include "reporters/qToasts.h"
 #include "ui/qLabels.h"
 #include "ui/qLayoutValues.h"
 #include "ui/qPanel.h"
 #include "ui/qTableFile.h"
+#include "ui/qUIElements.h"
 
 #include <algorithm>
 #include <iostream>

@@ -2,13 +2,13 @@
 #include "qCamera.h"
 #include "qConsoleCommands.h"
 #include "qEditor.h"
-#include "qHeatMap.h"
-#include "qPrimitiveGizmo.h"
 #include "qSelectionManager.h"
-#include "qToasts.h"
 #include "qToolMode.h"
+#include "reporters/qToasts.h"
 #include "support/editor/EditorTest.h"
 #include "support/ui/TestMeshes.h"
+#include "viewport/qHeatMap.h"
+#include "viewport/qPrimitiveGizmo.h"
 
 namespace
 {

@@ -7,17 +7,17 @@
 #include "graph/qGraph.h"
 #include "graph/qScriptRunner.h"
 #include "qEditorGlobals.h"
-#include "qHeatMap.h"
-#include "qProgressOverlay.h"
-#include "qToasts.h"
-#include "qToolInput.h"
 #include "qTutorialTables.h"
 #include "registry/qFunctionRegistry.h"
+#include "reporters/qProgressOverlay.h"
+#include "reporters/qToasts.h"
 #include "support/ui/ModelCreatorGlobals.h"
 #include "ui/qLabels.h"
 #include "ui/qPanel.h"
 #include "ui/qPropertyEditors.h"
 #include "ui/qUIState.h"
+#include "viewport/qHeatMap.h"
+#include "viewport/qToolInput.h"
 
 inline void ResetEditorGlobals()
 {

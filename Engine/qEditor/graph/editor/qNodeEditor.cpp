@@ -10,7 +10,7 @@
 #include "qEditorGlobals.h"
 #include "qEditorVariables.h"
 #include "qNumberText.h"
-#include "qToasts.h"
+#include "reporters/qToasts.h"
 #include "ui/qCanvas.h"
 #include "ui/qUIScopes.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "qUIElements.h"
 #include "support/editor/EditorTest.h"
 #include "ui/qCanvas.h"
 #include "ui/qLabels.h"
 #include "ui/qPanel.h"
+#include "ui/qUIElements.h"
 #include "ui/qUIState.h"
 
 /// Every frame draws `panels`, which starts with one movable panel "Main" at (100, 100), 500 x 400 large.

@@ -1,6 +1,6 @@
 #include "PanelTest.h"
-#include "qConsoleLine.h"
-#include "qEditorCommands.h"
+#include "commands/qEditorCommands.h"
+#include "console/qConsoleLine.h"
 #include "support/FileSizeLimit.h"
 #include "support/editor/ToastRecorder.h"
 

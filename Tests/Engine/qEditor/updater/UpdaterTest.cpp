@@ -1,9 +1,9 @@
 #include "Modules/qNetwork/LoopbackServer.h"
 #include "platform/qFiles.h"
-#include "qUpdater.h"
 #include "support/editor/EditorTest.h"
 #include "ui/qBasicWidgets.h"
 #include "ui/qPanel.h"
+#include "updater/qUpdater.h"
 
 namespace
 {

@@ -1,0 +1,60 @@
+#include "updater/qUpdater.h"
+
+#include "commands/qElementCommands.h"
+#include "commands/qPanelCommands.h"
+#include "platform/qFiles.h"
+#include "qConfig.h"
+#include "qEditorVariables.h"
+#include "qLogger.h"
+#include "qNetwork.h"
+
+#include <iostream>
+
+namespace
+{
+
+constexpr const char* kUpdatePanel = "UpdateToast";
+constexpr const char* kDescriptionLabel = "update_description";
+constexpr const char* kResultLabel = "updater_ind";
+constexpr const char* kArchiveName = "update.zip";
+
+// Where the log says that a failed download comes from. Fixed, so that the line stays the same from build to build.
+constexpr const char* kFailureSource = "qEditor";
+constexpr int kFailureLine = 116;
+
+ConfigManager g_versionConfig;
+
+} // namespace
+
+void CheckForUpdate()
+{
+    g_versionConfig.loadConfig(getExecutableDir() + "/version.cfg");
+    *Var::localVersion = g_versionConfig.getConfigValue("version");
+
+    if (!is_update_available(Var::localVersion->c_str()))
+    {
+        *Var::showUpdatePanel = false;
+        std::cout << "[Updater] Application is up to date." << std::endl;
+        return;
+    }
+    *Var::remoteVersion = get_remote_version();
+    *Var::updateDescription = get_update_description();
+    *Var::showUpdatePanel = true;
+    std::cout << "[Updater] New version available: " << *Var::remoteVersion << std::endl;
+
+    SetPanelVisibleByName(kUpdatePanel, true);
+    SetLabelText(FindPanelByName_Wrapper(kUpdatePanel), kDescriptionLabel, *Var::updateDescription);
+}
+
+bool DownloadLatestUpdate()
+{
+    if (!download_update(get_update_download_url(), kArchiveName))
+    {
+        LOG.Error("[Updater] Failed to download update!", 0, kFailureSource, kFailureLine);
+        return false;
+    }
+    *Var::updateResult = "Done!";
+    SetLabelText(FindPanelByName_Wrapper(kUpdatePanel), kResultLabel, *Var::updateResult);
+    LOG.Info(std::string("[Updater] Update downloaded successfully: ") + kArchiveName, 0);
+    return true;
+}
