@@ -34,6 +34,9 @@ protected:
         driver.Frame();
     }
 
+    // The tool in use writes the switches above when it is left, so it is left while they still exist.
+    ~ToolTest() override { ActivateTool(ToolMode::None); }
+
     void ClickOn(const glm::vec3& point) { driver.ClickAt(OnScreen(point)); }
 
     TempWorkingDir folder;
