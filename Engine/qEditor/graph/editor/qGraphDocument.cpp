@@ -134,8 +134,7 @@ void SaveAsNewFile(NodeGraphExecutor& graph, const GraphFiles& files, std::strin
     }
     graph.graphFilePath = files.graph.string();
     graph.hasUnreadContent = false;
-    std::ranges::fill(graph.scriptNameBuffer, '\0');
-    files.graph.filename().string().copy(graph.scriptNameBuffer, sizeof graph.scriptNameBuffer - 1);
+    CopyToBuffer(files.graph.filename().string(), graph.scriptNameBuffer);
 }
 
 } // namespace
