@@ -1,5 +1,6 @@
 #include "../ScriptTest.h"
 #include "graph/editor/qNodeLayout.h"
+#include "graph/editor/qNodesInView.h"
 #include "graph/qNodeEditor.h"
 #include "qNodeSupport.h"
 
@@ -204,6 +205,12 @@ TEST_F(NodeEditor, ANodeIsFoundWhereItWasDraggedToAfterItsOldPlaceIsPannedAway)
 
     driver.ClickAt(TitleOf(moved));
     EXPECT_EQ(edited.selectedNodeId, moved);
+
+    // Moved by hand from out of view into it.
+    edited.GetNodeById(other)->position = {700, 300};
+    ForgetWhereNodesAre();
+    driver.ClickAt(TitleOf(other));
+    EXPECT_EQ(edited.selectedNodeId, other);
 }
 
 TEST_F(NodeEditor, RightAndMiddleDragsPanWithoutTouchingNodes)
