@@ -1,5 +1,6 @@
 #include "graph/editor/qNodeDrawing.h"
 #include "graph/editor/qNodeLayout.h"
+#include "graph/editor/qNodesInView.h"
 #include "graph/qGraph.h"
 #include "qEditorGlobals.h"
 #include "qNodeSupport.h"
@@ -81,7 +82,7 @@ void DrawLinks(NodeGraphExecutor& graph, ImDrawList* drawList, const ImVec2& ori
     const bool isMouseOnCanvas = ui.IsWindowHovered();
     std::optional<std::size_t> hovered;
 
-    for (std::size_t position = 0; position < graph.links.size(); ++position)
+    for (const std::size_t position : LinksToVisit(graph, *drawList, origin, kTangent.x + kHoverDistance))
     {
         const Link& link = graph.links[position];
         const Node* source = graph.GetNodeById(link.fromNodeId);

@@ -2,6 +2,7 @@
 
 #include "graph/editor/qGraphEditing.h"
 #include "graph/editor/qNodeLayout.h"
+#include "graph/editor/qNodesInView.h"
 #include "graph/editor/qValueField.h"
 #include "graph/qGraph.h"
 #include "qEditorGlobals.h"
@@ -39,6 +40,7 @@ constexpr int kExecSegments = 16;
 constexpr float kDataRadius = 10.5f;
 constexpr int kDataSegments = 20;
 constexpr float kPortReachSquared = 300.0f;
+const float kPortReach = std::sqrt(kPortReachSquared);
 
 /// How far ports and their labels may stick out of a node.
 constexpr float kOverhang = 200.0f;
@@ -185,9 +187,8 @@ void DrawNode(NodeGraphExecutor& graph, ImDrawList* drawList, Node& node, const 
     // Most nodes of a large graph are out of view and away from the mouse; their rectangle is enough to leave them.
     const ImVec2 min = origin + node.position;
     const ImVec2 max = min + NodeSize(node, ui_Font);
-    const float reach = std::sqrt(kPortReachSquared);
-    const bool isNearMouse =
-        mouse.x > min.x - reach && mouse.y > min.y - reach && mouse.x < max.x + reach && mouse.y < max.y + reach;
+    const bool isNearMouse = mouse.x > min.x - kPortReach && mouse.y > min.y - kPortReach &&
+                             mouse.x < max.x + kPortReach && mouse.y < max.y + kPortReach;
     if (!isNearMouse && !node.isDragging && !IsInView(*drawList, min, max, kOverhang))
         return;
 
@@ -204,4 +205,10 @@ void DrawNode(NodeGraphExecutor& graph, ImDrawList* drawList, Node& node, const 
     }
     HandlePorts(graph, placed, mouse);
     HandleSelectionAndDrag(graph, placed, origin, mouse);
+}
+
+void DrawNodes(NodeGraphExecutor& graph, ImDrawList* drawList, const ImVec2& origin, ImVec2 mouse)
+{
+    for (const std::size_t position : NodesToVisit(graph, *drawList, origin, mouse, kOverhang, kPortReach))
+        DrawNode(graph, drawList, graph.nodes[position], origin, mouse);
 }

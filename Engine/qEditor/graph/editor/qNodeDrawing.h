@@ -13,6 +13,9 @@ inline constexpr ImU32 kGuideColor = IM_COL32(255, 255, 0, 255);
 /// Draws a node and handles the mouse on it: selecting, moving, and starting or dropping a link.
 void DrawNode(NodeGraphExecutor& graph, ImDrawList* drawList, Node& node, const ImVec2& origin, ImVec2 mouse);
 
+/// `DrawNode` for every node, in order, that is in view or that the mouse may act on; see `NodesToVisit`.
+void DrawNodes(NodeGraphExecutor& graph, ImDrawList* drawList, const ImVec2& origin, ImVec2 mouse);
+
 /// Draws every link whose nodes exist, and deletes the one under the mouse on a middle click.
 void DrawLinks(NodeGraphExecutor& graph, ImDrawList* drawList, const ImVec2& origin);
 

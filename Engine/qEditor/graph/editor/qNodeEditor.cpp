@@ -5,6 +5,7 @@
 #include "graph/editor/qGraphEditing.h"
 #include "graph/editor/qNodeDrawing.h"
 #include "graph/editor/qNodeProperties.h"
+#include "graph/editor/qNodesInView.h"
 #include "graph/qGraph.h"
 #include "graph/qInterpreter.h"
 #include "qEditorGlobals.h"
@@ -105,8 +106,8 @@ void DrawAddNodePopup(IUIContext& ui, NodeGraphExecutor& graph, ImVec2 origin)
 
 void DrawEntryNote(const NodeGraphExecutor& graph, ImDrawList& drawList, ImVec2 origin)
 {
-    const auto entry = std::ranges::find(graph.nodes, "Entry", &Node::name);
-    if (entry == graph.nodes.end())
+    const Node* entry = FirstEntryNode(graph);
+    if (!entry)
         return;
     const ImVec2 corner = origin + entry->position;
     const std::string note = "Entry screen: (" + FormatFixed(corner.x, 0) + ", " + FormatFixed(corner.y, 0) + ")";
@@ -131,8 +132,7 @@ void DrawCanvas(IUIContext& ui, NodeGraphExecutor& graph, float width, float sca
 
     DrawCanvasGrid(drawList, scale);
     DrawAddNodePopup(ui, graph, origin);
-    for (Node& node : graph.nodes)
-        DrawNode(graph, drawList, node, origin, mouse);
+    DrawNodes(graph, drawList, origin, mouse);
     DrawEntryNote(graph, *drawList, origin);
     if (graph.selectedNodeId != kNoNode && IsDeleteRequested(ui))
         DeleteSelectedNode(graph);

@@ -1,5 +1,6 @@
 #include "../ScriptTest.h"
 #include "graph/editor/qNodeLayout.h"
+#include "graph/editor/qNodesInView.h"
 #include "graph/qNodeEditor.h"
 #include "qNodeSupport.h"
 
@@ -169,6 +170,47 @@ TEST_F(NodeEditor, OnlyTheTopOfStackedNodesIsDragged)
 
     EXPECT_EQ(edited.GetNodeById(below)->position, ImVec2(20, 40));
     EXPECT_EQ(edited.GetNodeById(top)->position, ImVec2(220, 70));
+}
+
+TEST_F(NodeEditor, ALinkAcrossTheViewIsDrawnThoughBothItsEndsAreOutside)
+{
+    const ImVec2 view = CanvasRect().GetSize();
+    // From above the view to below it, and from far left of it to far right.
+    const std::pair<ImVec2, ImVec2> corners[] = {{{300, -400}, {300, view.y + 400}},
+                                                 {{-3000, 200}, {view.x + 3000, 215}}};
+    for (const auto& [from, to] : corners)
+    {
+        const int tick = Place(NodeType::Tick, from);
+        const int timer = Place(NodeType::Timer, to);
+        edited.CreateLink(tick, "exec", timer, "exec");
+        driver.Frame();
+        const ImVec2 start = Output(tick, "exec");
+        const ImVec2 end = Input(timer, "exec");
+        ASSERT_FALSE(CanvasRect().Contains(start) || CanvasRect().Contains(end));
+
+        // The curve's middle; only a link that is drawn can be picked there.
+        driver.ClickAt((start + end) / 2.0f, kMouseMiddle);
+        EXPECT_TRUE(edited.links.empty()) << from.x;
+    }
+}
+
+TEST_F(NodeEditor, ANodeIsFoundWhereItWasDraggedToAfterItsOldPlaceIsPannedAway)
+{
+    const int moved = Place(NodeType::Tick, {20, 40});
+    const int other = Place(NodeType::Tick, {20, 300});
+    driver.Drag(TitleOf(moved), TitleOf(moved) + ImVec2(600, 0));
+    driver.ClickAt(TitleOf(other));
+    driver.Drag(OnScreen({700, 500}), OnScreen({100, 500}), kMouseRight);
+    ASSERT_LT(OnScreen({140, 40}).x, CanvasRect().Min.x - 200);
+
+    driver.ClickAt(TitleOf(moved));
+    EXPECT_EQ(edited.selectedNodeId, moved);
+
+    // Moved by hand from out of view into it.
+    edited.GetNodeById(other)->position = {700, 300};
+    ForgetWhereNodesAre();
+    driver.ClickAt(TitleOf(other));
+    EXPECT_EQ(edited.selectedNodeId, other);
 }
 
 TEST_F(NodeEditor, RightAndMiddleDragsPanWithoutTouchingNodes)
