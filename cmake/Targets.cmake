@@ -1,8 +1,8 @@
 # quarn_add_library(<name> [PUBLIC <dependency>...] [PRIVATE <dependency>...] [EXCLUDE <subfolder>...])
 #
 # Builds the shared library <name> from every source file below the current folder, but those below an EXCLUDE
-# subfolder. Its symbols are hidden unless
-# marked with the library's export macro: QCORE_API for qCore, QRENDER_API for qRender, and so on.
+# subfolder. Its symbols are hidden unless marked with the library's export macro: QCORE_API for qCore, QRENDER_API
+# for qRender, and so on.
 #
 # The sources are compiled as the object library <name>Objects. The library's own tests link that instead, so
 # nothing has to be exported just to be tested.

@@ -20,6 +20,12 @@ constexpr const char* kProgramName = "quarn-import";
 /// Room for a line of what the importer printed before it died, such as a failed assertion.
 constexpr std::size_t kLongestQuotedLine = 300;
 
+/// A new process faults in every page of its heap, and the importer's heap is large and short-lived: larger pages,
+/// taken in larger steps, and kept rather than given back, bring an import near the cost of one in a warm process.
+constexpr const char* kAllocatorSettings =
+    "GLIBC_TUNABLES=glibc.malloc.hugetlb=1:glibc.malloc.top_pad=268435456:"
+    "glibc.malloc.mmap_threshold=33554432:glibc.malloc.trim_threshold=4294967295";
+
 /// A killed program ends at once; this only keeps a wait from being endless.
 constexpr std::chrono::minutes kKilledProgramEnds{1};
 
@@ -177,7 +183,8 @@ ModelImport ImportProcesses::Run(const OpenFile& file, const std::string& hint, 
     const int descriptors[] = {file.Descriptor(), output.Descriptor(), output.Descriptor(), records.Descriptor()};
     static_assert(std::size(descriptors) == MeshRecords::kRecordsDescriptor + 1);
 
-    SpawnedProcess process({ImportProgramPath(), hint, std::to_string(limits.memoryBytes)}, descriptors);
+    SpawnedProcess process({ImportProgramPath(), hint, std::to_string(limits.memoryBytes)}, descriptors,
+                           {kAllocatorSettings});
     const Registration registration(*this, process);
     if (!registration.accepted)
         return {.cancelled = true};

@@ -12,7 +12,9 @@ extern "C"
 #include <sys/pidfd.h>
 }
 
+#include <algorithm>
 #include <cerrno>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -49,6 +51,22 @@ private:
     posix_spawn_file_actions_t m_actions;
 };
 
+/// Ours, but those that `settings` name, followed by `settings`.
+std::vector<char*> Environment(std::vector<std::string>& settings)
+{
+    std::vector<char*> environment;
+    for (char** variable = environ; *variable; ++variable)
+    {
+        const std::string_view name(*variable, std::string_view(*variable).find('=') + 1);
+        if (std::ranges::none_of(settings, [&](const std::string& setting) { return setting.starts_with(name); }))
+            environment.push_back(*variable);
+    }
+    for (std::string& setting : settings)
+        environment.push_back(setting.data());
+    environment.push_back(nullptr);
+    return environment;
+}
+
 ProcessEnd ToEnd(int status)
 {
     if (WIFSIGNALED(status))
@@ -57,11 +75,13 @@ ProcessEnd ToEnd(int status)
 }
 } // namespace
 
-SpawnedProcess::SpawnedProcess(CommandLine command, std::span<const int> descriptors)
+SpawnedProcess::SpawnedProcess(CommandLine command, std::span<const int> descriptors, std::vector<std::string> settings)
 {
     const std::vector<char*> argv = ToArgv(command);
+    const std::vector<char*> environment = Environment(settings);
     const SpawnActions actions(descriptors);
-    if (const int error = posix_spawn(&m_id, argv[0], actions.Get(), nullptr, argv.data(), environ); error != 0)
+    if (const int error = posix_spawn(&m_id, argv[0], actions.Get(), nullptr, argv.data(), environment.data());
+        error != 0)
         throw std::system_error(error, std::generic_category(), "Cannot start " + command[0]);
 
     // The program cannot have been reaped yet, so its number is still its own.

@@ -22,8 +22,9 @@ class QCORE_API SpawnedProcess
 {
 public:
     /// Starts the program at the path `command[0]`, which is not looked up in PATH. The program's descriptor i is
-    /// our `descriptors[i]`; it gets no other descriptor of ours. Throws `std::system_error` when it cannot start.
-    SpawnedProcess(CommandLine command, std::span<const int> descriptors);
+    /// our `descriptors[i]`; it gets no other descriptor of ours. Its environment is ours, with the "NAME=value"
+    /// texts of `settings` in place of ours of the same names. Throws `std::system_error` when it cannot start.
+    SpawnedProcess(CommandLine command, std::span<const int> descriptors, std::vector<std::string> settings = {});
 
     /// Kills a program that still runs, and reaps it.
     ~SpawnedProcess();
