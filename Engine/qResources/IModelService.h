@@ -12,7 +12,8 @@ class IMaterialService;
 class QRESOURCES_API IModelService
 {
 public:
-    /// Waits for the loader thread to finish its queue; call `CancelPendingLoads` first to leave sooner.
+    /// Ends an import in progress at once, then waits for the loader thread to go through its queue, which it no longer
+    /// imports; `CancelPendingLoads` first drops the queue.
     virtual ~IModelService() = default;
 
     /// Notes models to be queued when `LoadModel` first asks for them. It queues nothing by itself.

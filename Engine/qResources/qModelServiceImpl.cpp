@@ -1,12 +1,13 @@
 #include "qModelServiceImpl.h"
 
-#include "platform/qFiles.h"
+#include "platform/qOpenFile.h"
 #include "qLoadLog.h"
 #include "qModelImport.h"
 #include "qText.h"
 
 #include <filesystem>
 #include <iostream>
+#include <limits>
 
 namespace fs = std::filesystem;
 
@@ -17,6 +18,9 @@ constexpr LoadLog kLog{"[ModelService] ", "qModelServiceImpl"};
 
 /// Anything shorter is taken for a failed read.
 constexpr std::size_t kSmallestModelFile = 64;
+
+/// What the file-reading helpers take as the most that a file may hold.
+constexpr std::uint64_t kLargestModelFile = std::numeric_limits<std::int32_t>::max();
 
 IModelService* g_modelService = nullptr;
 
@@ -32,6 +36,12 @@ std::string AbsolutePath(const std::string& path)
     return error ? absolute : folder / absolute.filename();
 }
 
+std::string ExtensionPart(const std::string& path)
+{
+    const std::size_t dot = path.rfind('.');
+    return dot == std::string::npos ? "" : path.substr(dot);
+}
+
 std::string FolderPart(const std::string& path)
 {
     const std::size_t slash = path.find_last_of("/\\");
@@ -41,6 +51,17 @@ std::string FolderPart(const std::string& path)
 } // namespace
 
 ModelServiceImpl::ModelServiceImpl(IMaterialService* materialService) : m_materialService(materialService) {}
+
+ModelServiceImpl::~ModelServiceImpl()
+{
+    m_imports.Close();
+}
+
+void ModelServiceImpl::SetImportLimits(const ImportLimits& limits)
+{
+    const std::scoped_lock lock(m_importMutex);
+    m_limits = limits;
+}
 
 void ModelServiceImpl::RegisterDeferredModels(const std::vector<std::string>& paths)
 {
@@ -129,18 +150,22 @@ const ModelCacheEntry* ModelServiceImpl::Import(const std::string& absolutePath)
     if (const ModelCacheEntry* importedMeanwhile = Find(absolutePath))
         return importedMeanwhile;
 
-    std::string extension;
-    std::vector<char> bytes = ReadFileToMemory(absolutePath, extension);
-    if (bytes.size() < kSmallestModelFile)
+    // The importer reads the file from the same descriptor, so it sees the file that was measured here.
+    const OpenFile file = OpenFile::ForReading(absolutePath.c_str());
+    const std::uint64_t size = file.Size();
+    if (!file.IsOpen() || size < kSmallestModelFile || size > kLargestModelFile)
     {
         kLog.Error("Failed to read or too small: " + absolutePath);
         return nullptr;
     }
 
-    ModelImport imported = ImportModel(std::move(bytes), extension, m_materialService);
+    ModelImport imported =
+        m_imports.Run(file, ModelFormatHint(ExtensionPart(absolutePath)), m_materialService, m_limits);
+    if (imported.cancelled)
+        return nullptr;
     if (!imported.succeeded)
     {
-        kLog.Error("Assimp error: " + imported.error);
+        kLog.Error("Assimp error: " + imported.error + " (" + absolutePath + ")");
         return nullptr;
     }
 

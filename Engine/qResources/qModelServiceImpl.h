@@ -1,6 +1,7 @@
 #pragma once
 
 #include "IModelService.h"
+#include "qImportProcess.h"
 #include "qLoadQueue.h"
 
 #include <mutex>
@@ -16,10 +17,19 @@ struct ModelCacheEntry
 };
 
 /// The model service. Every path that it keeps is absolute. A long import holds up other imports and nothing else.
+///
+/// Each import runs in the import program, so that a damaged file fails that import alone: a crash, a failed
+/// assertion, running out of memory or out of time is logged as its failure, and the service goes on.
 class ModelServiceImpl final : public IModelService
 {
 public:
     explicit ModelServiceImpl(IMaterialService* materialService);
+
+    /// Ends an import in progress at once, and lets the loader thread through the rest of its queue without importing.
+    ~ModelServiceImpl() override;
+
+    /// For the imports that start from now on. The defaults are `ImportLimits::Default()`.
+    void SetImportLimits(const ImportLimits& limits);
 
     void RegisterDeferredModels(const std::vector<std::string>& paths) override;
     void LoadModelAsync(const std::string& path) override;
@@ -48,6 +58,8 @@ private:
     std::mutex m_cacheMutex;
 
     std::mutex m_importMutex;
+    ImportLimits m_limits = ImportLimits::Default(); ///< Guarded by `m_importMutex`.
+    ImportProcesses m_imports;
 
     std::unordered_set<std::string> m_deferred;
     std::unordered_set<std::string> m_queued; ///< Keeps the paths that have become ready.

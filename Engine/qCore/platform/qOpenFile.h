@@ -23,7 +23,7 @@ struct FileStamp
 std::optional<FileStamp> StampOf(const char* path);
 
 /// Owns an unbuffered file of the operating system. Every operation on one that is not open fails.
-class OpenFile
+class QCORE_API OpenFile
 {
 public:
     /// Opens regular files only, so that a folder or a pipe under the name neither misleads nor blocks the reader.

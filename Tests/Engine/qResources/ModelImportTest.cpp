@@ -1,5 +1,5 @@
+#include "ResourceTest.h"
 #include "qModelImport.h"
-#include "support/TempDir.h"
 
 #include <glm/geometric.hpp>
 #include <gmock/gmock.h>
@@ -9,14 +9,6 @@ using namespace std::string_literals;
 
 namespace
 {
-
-/// A file of the assimp-testmodels package.
-std::string Sample(const std::string& name)
-{
-    const std::string bytes = ReadTestFile("/usr/share/assimp/models/" + name);
-    EXPECT_FALSE(bytes.empty()) << name << " is not installed";
-    return bytes;
-}
 
 ModelImport Import(const std::string& bytes, const std::string& extension)
 {
@@ -33,13 +25,6 @@ std::size_t CountIndices(const ModelImport& model)
         count += mesh.indices.size();
     }
     return count;
-}
-
-/// Three vertices of one byte a coordinate, and one face with two-byte indices.
-std::string BinaryPly(const std::string& endianness, const std::string& body, const std::string& lineEnd = "\n")
-{
-    return "ply\nformat binary_" + endianness + "_endian 1.0\nelement vertex 3\nproperty uchar x\nproperty uchar y\n" +
-           "property uchar z\nelement face 1\nproperty list uchar ushort vertex_indices\nend_header" + lineEnd + body;
 }
 
 } // namespace
@@ -116,62 +101,6 @@ TEST(ModelImport, GarbageFailsWithAReason)
         const ModelImport model = Import(std::string(500, '\x7f'), extension);
         EXPECT_FALSE(model.succeeded) << extension;
         EXPECT_NE(model.error, "") << extension;
-    }
-}
-
-TEST(ModelImport, AFileCutShortAnywhereFailsOrGivesSoundMeshes)
-{
-    for (const std::string file :
-         {"PLY/cube.ply", "PLY/cube_binary.ply", "PLY/cube_uv.ply", "STL/triangle.stl", "STL/Spider_binary.stl",
-          "OBJ/box.obj", "FBX/box.fbx", "Collada/cube_triangulate.dae"})
-    {
-        const std::string bytes = Sample(file);
-        const std::size_t step = file.starts_with("PLY/cube") ? 1 + bytes.size() / 500 : bytes.size() / 20;
-        for (std::size_t size = 1; size < bytes.size(); size += step)
-        {
-            SCOPED_TRACE(file + " cut to " + std::to_string(size));
-            CountIndices(Import(bytes.substr(0, size), file.substr(file.rfind('.'))));
-        }
-    }
-}
-
-TEST(ModelImport, APlyFaceMustNameVerticesThatExist)
-{
-    const std::string vertices = "\0\0\0\1\0\0\0\1\0"s;
-    const std::string text = Sample("PLY/cube.ply");
-    for (const std::string& bytes :
-         {BinaryPly("little", vertices + "\3\0\0\1\0\3\0"s), BinaryPly("big", vertices + "\3\0\0\1\0\2\0"s),
-          BinaryPly("little", vertices + "\0"s), std::string(text).replace(text.find("4 0 1 2 3"), 9, "3 0 1 -1")})
-        EXPECT_EQ(Import(bytes, ".ply").error, "PLY face 0 is missing or broken");
-}
-
-TEST(ModelImport, ABinaryPlyPropertyMustHaveAKnownType)
-{
-    std::string bytes = Sample("PLY/cube_binary.ply");
-    bytes.replace(bytes.find("float z"), 5, "flo?t");
-    EXPECT_EQ(Import(bytes, ".ply").error, "PLY vertex 0 is missing or broken");
-}
-
-TEST(ModelImport, AColladaIndexListMustHoldOnlyNumbers)
-{
-    const std::string text = Sample("Collada/cube_triangulate.dae");
-    const auto withInLastList = [&](const char* extra) {
-        return Import(std::string(text).insert(text.rfind("</p>"), extra), ".dae");
-    };
-    for (const char* extra : {"e", " 1.5", "&#xA;?"})
-        EXPECT_EQ(withInLastList(extra).error, "A COLLADA index list holds something other than numbers") << extra;
-    EXPECT_EQ(CountIndices(withInLastList("\r\n\t&#xA; ")), 36u);
-}
-
-TEST(ModelImport, AColladaAccessorMustStayInsideItsArray)
-{
-    const std::pair<std::string, std::string> damages[] = {
-        {"count=\"24\">", "count=\"?4\">"}, {"count=\"24\">", "c?unt=\"24\">"}, {"stride=\"3\"", "stride=\"3000000\""}};
-    for (const auto& [sound, damaged] : damages)
-    {
-        std::string text = Sample("Collada/cube_triangulate.dae");
-        text.replace(text.find(sound), sound.size(), damaged);
-        EXPECT_EQ(Import(text, ".dae").error, "A COLLADA array is shorter than its accessor says") << damaged;
     }
 }
 

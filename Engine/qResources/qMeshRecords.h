@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+/// What the import program hands back to the model service, in a file in memory that both map. Both are built from
+/// one tree for one machine, so numbers are in the machine's own order.
+///
+/// The file is a `MeshRecordsHeader`, then for each mesh a `MeshRecord` followed by the node's name, the vertices
+/// (`qgeom::nsVertex` as it lies in memory), the indices and the face sizes (unsigned 32-bit), each part padded to
+/// `kMeshRecordAlignment` bytes. When the import fails, the file holds the importer's reason as plain text instead.
+namespace MeshRecords
+{
+
+constexpr std::array<char, 8> kMagic = {'Q', 'M', 'E', 'S', 'H', 'E', 'S', '1'};
+constexpr std::size_t kAlignment = 8;
+
+struct Header
+{
+    std::array<char, 8> magic = kMagic;
+    std::uint64_t meshCount = 0;
+};
+
+struct Mesh
+{
+    std::uint64_t nameSize = 0;
+    std::uint64_t vertexCount = 0;
+    std::uint64_t indexCount = 0;
+    std::uint64_t faceSizeCount = 0;
+    std::int64_t materialIndex = 0;
+};
+
+constexpr std::uint64_t Padded(std::uint64_t size)
+{
+    return (size + kAlignment - 1) / kAlignment * kAlignment;
+}
+
+/// How the import program ends.
+enum Exit : int
+{
+    kImported = 0,
+    kImportFailed = 1, ///< The file holds the importer's reason.
+    kOutOfMemory = 2,
+    kMisused = 3, ///< It was started with the wrong arguments or descriptors.
+};
+
+/// The import program's descriptor that receives the records; its standard input is the model file.
+constexpr int kRecordsDescriptor = 3;
+
+} // namespace MeshRecords
