@@ -72,6 +72,7 @@ struct InputSources
     {
         std::string pin;
         bool known = false;
+        bool isExec = false; ///< The pin is the "exec" input, which carries no value.
         InputSource found;
         std::uint64_t typeRevision = 0; ///< The `NameMap::Revision` of the node's properties that `type` is from.
         std::string type;               ///< `Node::InputType` of the pin.
@@ -156,6 +157,7 @@ struct Node
     mutable TitleWidth titleWidth; ///< Kept by the node editor, see `NodeSize`. Never saved.
     mutable NodeTraits traits;     ///< Kept by `Traits`. Never saved.
     CallLookups callLookups;       ///< Kept by function calls. Never saved.
+    mutable KeptVariable variable; ///< The graph variable of the node's name, as a Variable node's output reads it.
 
     /// Empty when there is no such property.
     std::string get_property(std::string_view key) const { return std::string(PropertyOr(key, "")); }
