@@ -90,6 +90,7 @@ bool FindRecordToCall(Node& node, const FunctionRecord*& record)
         kept.registry = registry;
         kept.hasFunction = function != nullptr;
         kept.record = function ? ChooseFunctionRecord(*function) : nullptr;
+        kept.hasResult = kept.record && kept.record->HasResult();
     }
     record = kept.record;
     return kept.hasFunction;
@@ -201,6 +202,7 @@ NextPorts RunFunctionCall(NodeGraphExecutor& graph, Node* node, const InputValue
 
     if (record)
     {
+        const bool hasResult = node->callLookups.hasResult;
         const int nodeId = node->id;
         const std::uint64_t nodesBefore = graph.nodes.Stamp();
         Reused<std::vector<std::string>> arguments;
@@ -212,7 +214,7 @@ NextPorts RunFunctionCall(NodeGraphExecutor& graph, Node* node, const InputValue
             node = graph.GetNodeById(nodeId);
         if (!node)
             return {PortName::kThen0};
-        PublishResult(graph, *node, result, record->HasResult(), inputs);
+        PublishResult(graph, *node, result, hasResult, inputs);
     }
 
     if (!node->IsVariable())

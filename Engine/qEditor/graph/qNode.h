@@ -109,6 +109,7 @@ struct CallLookups
     FunctionRegistryState registry;
     bool hasFunction = false;
     const FunctionRecord* record = nullptr;
+    bool hasResult = false; ///< `FunctionRecord::HasResult` of `record`.
 
     // The graph variables that a result goes into: for one set of variables, one name and state of the properties.
     std::uint64_t variablesStamp = 0; ///< `GraphVariables::Stamp`; 0 before the first look-up.
