@@ -77,6 +77,25 @@ const FunctionRecord* ChooseFunctionRecord(const std::string& name)
     return FindCallableRecord(name);
 }
 
+/// `ChooseFunctionRecord` of the node's "function", looked up again only when the node's properties or the registry
+/// have changed. False when the node names no function.
+bool FindRecordToCall(Node& node, const FunctionRecord*& record)
+{
+    CallLookups& kept = node.callLookups;
+    const FunctionRegistryState registry = CurrentFunctionRegistryState();
+    if (kept.recordRevision != node.properties.Revision() || kept.registry != registry)
+    {
+        const std::string* function = node.FindProperty(NodeProperty::kFunction);
+        kept.recordRevision = node.properties.Revision();
+        kept.registry = registry;
+        kept.hasFunction = function != nullptr;
+        kept.record = function ? ChooseFunctionRecord(*function) : nullptr;
+        kept.hasResult = kept.record && kept.record->HasResult();
+    }
+    record = kept.record;
+    return kept.hasFunction;
+}
+
 /// One text per parameter, written over the texts of the call before.
 void FormatArguments(const FunctionRecord& record, const InputValues& inputs, std::vector<std::string>& texts)
 {
@@ -117,24 +136,54 @@ void PushResultForward(NodeGraphExecutor& graph, int nodeId, const InputValues& 
     }
 }
 
-void PublishResult(NodeGraphExecutor& graph, Node& node, const VariantValue& result, bool hasResult,
-                   const InputValues& inputs)
+/// The graph variables that the node's result goes into: "result_" and its name, and with a result its
+/// "output_variable" or else "result". Looked up again only when a variable has been added or removed, or the node's
+/// name or properties have changed, or the function has a result where it had none.
+CallLookups& FindResultVariables(NodeGraphExecutor& graph, Node& node, bool hasResult)
+{
+    CallLookups& kept = node.callLookups;
+    if (kept.variablesStamp == graph.variables.Stamp() && kept.slotsRevision == node.properties.Revision() &&
+        kept.slotsName == node.name && (kept.outputVariable != nullptr) == hasResult)
+        return kept;
+
+    static const std::string kDefaultOutput = PortName::kResult;
+    Reused<std::string> variable;
+    kept.resultVariable = &graph.variables[variable->assign(VariablePrefix::kResult).append(node.name)];
+    const std::string* output = hasResult ? node.FindProperty(NodeProperty::kOutputVariable) : nullptr;
+    kept.outputVariable = hasResult ? &graph.variables[output ? *output : kDefaultOutput] : nullptr;
+    kept.slotsName = node.name;
+    kept.slotsRevision = node.properties.Revision();
+    kept.variablesStamp = graph.variables.Stamp(); // Taken after the look-ups, which may have added the variables.
+    return kept;
+}
+
+/// Sets the output type of the node's result. Most calls return what they returned the time before; leaving the
+/// property alone then keeps the node's traits.
+void NoteResultType(Node& node, const char* typeName)
 {
     static const std::string kResultTypeKey = std::string(PinProperty::kOutputType) + PortName::kResult;
 
+    CallLookups& kept = node.callLookups;
+    if (kept.resultTypeName == typeName && kept.resultTypeRevision == node.properties.Revision())
+        return;
+    if (!node.PropertyIs(kResultTypeKey, typeName))
+        node.set_property(kResultTypeKey, typeName);
+    kept.resultTypeName = typeName;
+    kept.resultTypeRevision = node.properties.Revision();
+}
+
+void PublishResult(NodeGraphExecutor& graph, Node& node, const VariantValue& result, bool hasResult,
+                   const InputValues& inputs)
+{
     const GraphValue value = VariantToGraphValue(result);
     node.runValues[PortName::kResult] = value;
-    Reused<std::string> variable;
-    graph.variables[variable->assign(VariablePrefix::kResult).append(node.name)] = value;
+    const CallLookups& variables = FindResultVariables(graph, node, hasResult);
+    *variables.resultVariable = value;
     if (!hasResult)
         return;
 
-    static const std::string kDefaultOutput = PortName::kResult;
-    const std::string* output = node.FindProperty(NodeProperty::kOutputVariable);
-    graph.variables[output ? *output : kDefaultOutput] = value;
-    // Most calls return what they returned the time before; leaving the property alone keeps the node's traits.
-    if (const char* typeName = VariantTypeName(result); !node.PropertyIs(kResultTypeKey, typeName))
-        node.set_property(kResultTypeKey, typeName);
+    *variables.outputVariable = value;
+    NoteResultType(node, VariantTypeName(result));
     PushResultForward(graph, node.id, inputs, value);
 }
 
@@ -147,12 +196,13 @@ void ReadRegisteredVariable(NodeGraphExecutor& graph, const Node& node)
 
 NextPorts RunFunctionCall(NodeGraphExecutor& graph, Node* node, const InputValues& inputs)
 {
-    const std::string* function = node->FindProperty(NodeProperty::kFunction);
-    if (!function)
+    const FunctionRecord* record = nullptr;
+    if (!FindRecordToCall(*node, record))
         return {};
 
-    if (const FunctionRecord* record = ChooseFunctionRecord(*function))
+    if (record)
     {
+        const bool hasResult = node->callLookups.hasResult;
         const int nodeId = node->id;
         const std::uint64_t nodesBefore = graph.nodes.Stamp();
         Reused<std::vector<std::string>> arguments;
@@ -164,7 +214,7 @@ NextPorts RunFunctionCall(NodeGraphExecutor& graph, Node* node, const InputValue
             node = graph.GetNodeById(nodeId);
         if (!node)
             return {PortName::kThen0};
-        PublishResult(graph, *node, result, record->HasResult(), inputs);
+        PublishResult(graph, *node, result, hasResult, inputs);
     }
 
     if (!node->IsVariable())

@@ -27,12 +27,6 @@ std::string GraphValue::ToText() const
     return kind == GraphValueKind::Int ? std::to_string(scalar.asInt) : VariantAsText(GraphValueToVariant(*this));
 }
 
-const GraphValue* FindVariable(const GraphVariables& variables, const std::string& name)
-{
-    const auto found = variables.find(name);
-    return found == variables.end() ? nullptr : &found->second;
-}
-
 std::optional<float> TryGraphValueToFloat(const GraphValue& value)
 {
     return value.kind == GraphValueKind::String ? TryParseFloat(value.text) : GraphValueToFloat(value);

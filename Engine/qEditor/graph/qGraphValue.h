@@ -1,5 +1,6 @@
 #pragma once
 
+#include "graph/qChangeStamp.h"
 #include "qVariableRegistry.h"
 #include "qVariant.h"
 
@@ -8,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 enum class GraphValueKind : std::int32_t
 {
@@ -49,10 +51,89 @@ struct GraphValue
     std::string ToText() const;
 };
 
-using GraphVariables = std::unordered_map<std::string, GraphValue>;
+/// A graph's variables by name.
+///
+/// A value may be written in place through what `operator[]` and `Find` give: that stays valid until a variable is
+/// removed. `Stamp` changes whenever a variable is added or removed and on every copy or move, so a pointer to a value
+/// that was taken at one stamp may be kept and used while the map's stamp is the same.
+class GraphVariables
+{
+    using Map = std::unordered_map<std::string, GraphValue>;
+
+public:
+    /// Adds an Empty value when there is none.
+    GraphValue& operator[](const std::string& name)
+    {
+        const auto [found, isNew] = m_values.try_emplace(name);
+        if (isNew)
+            m_stamp.Renew();
+        return found->second;
+    }
+
+    void insert_or_assign(const std::string& name, GraphValue value) { (*this)[name] = std::move(value); }
+
+    /// Null when there is none.
+    const GraphValue* Find(const std::string& name) const
+    {
+        const auto found = m_values.find(name);
+        return found == m_values.end() ? nullptr : &found->second;
+    }
+    GraphValue* Find(const std::string& name) { return const_cast<GraphValue*>(std::as_const(*this).Find(name)); }
+
+    /// Throws `std::out_of_range` when there is none.
+    const GraphValue& at(const std::string& name) const { return m_values.at(name); }
+    bool contains(const std::string& name) const { return m_values.contains(name); }
+
+    void erase(const std::string& name)
+    {
+        m_values.erase(name);
+        m_stamp.Renew();
+    }
+    void clear()
+    {
+        m_values.clear();
+        m_stamp.Renew();
+    }
+
+    auto begin() const { return m_values.begin(); }
+    auto end() const { return m_values.end(); }
+    std::size_t size() const { return m_values.size(); }
+    bool empty() const { return m_values.empty(); }
+
+    std::uint64_t Stamp() const { return m_stamp.Value(); }
+
+private:
+    Map m_values;
+    ChangeStamp m_stamp;
+};
 
 /// Null when there is none.
-const GraphValue* FindVariable(const GraphVariables& variables, const std::string& name);
+inline const GraphValue* FindVariable(const GraphVariables& variables, const std::string& name)
+{
+    return variables.Find(name);
+}
+
+/// `FindVariable` of one name, kept for one stamp of the variables: looked up again only when either has changed.
+/// Holds its map's stamp, which no other map ever has, so a copy kept with another map looks up afresh.
+class KeptVariable
+{
+public:
+    const GraphValue* Find(const GraphVariables& variables, const std::string& name)
+    {
+        if (m_stamp != variables.Stamp() || m_name != name)
+        {
+            m_value = variables.Find(name);
+            m_name = name;
+            m_stamp = variables.Stamp();
+        }
+        return m_value;
+    }
+
+private:
+    std::uint64_t m_stamp = 0; ///< 0 before the first look-up; stamps start at 1.
+    std::string m_name;
+    const GraphValue* m_value = nullptr;
+};
 
 /// A number itself, 1 or 0 for a Bool, 0 for a vector or an Empty value. Nothing for a String that is no number.
 std::optional<float> TryGraphValueToFloat(const GraphValue& value);

@@ -3,6 +3,7 @@
 #include "graph/qGraphNames.h"
 #include "graph/qGraphValue.h"
 #include "graph/qNameMap.h"
+#include "registry/qFunctionRegistry.h"
 
 #include <imgui.h>
 
@@ -71,6 +72,7 @@ struct InputSources
     {
         std::string pin;
         bool known = false;
+        bool isExec = false; ///< The pin is the "exec" input, which carries no value.
         InputSource found;
         std::uint64_t typeRevision = 0; ///< The `NameMap::Revision` of the node's properties that `type` is from.
         std::string type;               ///< `Node::InputType` of the pin.
@@ -95,6 +97,30 @@ struct NodeTraits
     /// A Variable node's "value" read as its "type", worked out when first asked for.
     bool isTextValueKnown = false;
     std::optional<GraphValue> textValue;
+};
+
+/// What a function node looks up on every run, kept for as long as what it was found from stays the same. Each part
+/// names the states it holds for; a node copied into another graph finds none of them there, since the stamps of
+/// graph variables are never the same in two graphs.
+struct CallLookups
+{
+    // The record that the node's "function" names: for one state of the node's properties and of the registry.
+    std::uint64_t recordRevision = 0; ///< The `NameMap::Revision` of the properties; 0 before the first look-up.
+    FunctionRegistryState registry;
+    bool hasFunction = false;
+    const FunctionRecord* record = nullptr;
+    bool hasResult = false; ///< `FunctionRecord::HasResult` of `record`.
+
+    // The graph variables that a result goes into: for one set of variables, one name and state of the properties.
+    std::uint64_t variablesStamp = 0; ///< `GraphVariables::Stamp`; 0 before the first look-up.
+    std::uint64_t slotsRevision = 0;
+    std::string slotsName;                ///< The node's name, which the "result_" variable is named after.
+    GraphValue* resultVariable = nullptr; ///< "result_" and the name.
+    GraphValue* outputVariable = nullptr; ///< The "output_variable", else "result"; null for a function without result.
+
+    // The type of result that the properties were last seen to hold.
+    std::uint64_t resultTypeRevision = 0;
+    const char* resultTypeName = nullptr; ///< A `VariantTypeName`.
 };
 
 /// The width that a node's title needs, as the node editor last measured it, and what it measured.
@@ -131,6 +157,8 @@ struct Node
     InputSources inputSources;     ///< Kept by pin resolution, see `NodeEvalContext::SourceOfInput`. Never saved.
     mutable TitleWidth titleWidth; ///< Kept by the node editor, see `NodeSize`. Never saved.
     mutable NodeTraits traits;     ///< Kept by `Traits`. Never saved.
+    CallLookups callLookups;       ///< Kept by function calls. Never saved.
+    mutable KeptVariable variable; ///< The graph variable of the node's name, as a Variable node's output reads it.
 
     /// Empty when there is no such property.
     std::string get_property(std::string_view key) const { return std::string(PropertyOr(key, "")); }

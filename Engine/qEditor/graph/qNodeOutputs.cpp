@@ -59,7 +59,7 @@ OutputValue VariableOutput(const Node& node, const GraphVariables& variables)
     const std::string* type = node.FindProperty(NodeProperty::kType);
     if (!type)
         return std::nullopt;
-    if (const GraphValue* value = FindVariable(variables, node.name))
+    if (const GraphValue* value = node.variable.Find(variables, node.name))
         return ConvertToType(*value, *type);
     return TextValue(node, *type);
 }

@@ -124,29 +124,49 @@ std::optional<VariantValue> OwnTrigger(const NodeEvalContext& context)
     return GraphValueToVariant(*trigger);
 }
 
+/// The node's kept sources, emptied when they may point at links or nodes that have gone, with one entry per input.
+InputSources& KeptSources(const NodeEvalContext& context)
+{
+    InputSources& kept = context.node->inputSources;
+    if (kept.nodeId != context.node->id || kept.nodesStamp != context.nodes->Stamp() ||
+        kept.linksStamp != context.links->Stamp())
+    {
+        kept.nodeId = context.node->id;
+        kept.nodesStamp = context.nodes->Stamp();
+        kept.linksStamp = context.links->Stamp();
+        kept.entries.clear();
+    }
+    kept.entries.resize(context.node->inputs.size());
+    return kept;
+}
+
+/// The entry of one input, looked up again when it is new or its pin has been renamed.
+const InputSources::Entry& KeptSource(const NodeEvalContext& context, InputSources& kept, std::size_t input)
+{
+    InputSources::Entry& entry = kept.entries[input];
+    const std::string& pin = context.node->inputs[input].name;
+    if (!entry.known || entry.pin != pin)
+    {
+        entry = {.pin = pin, .known = true, .isExec = std::string_view(pin) == PortName::kExec};
+        entry.found.link = context.links->FirstInto(context.node->id, pin);
+        entry.found.source = entry.found.link ? context.nodes->Find(entry.found.link->fromNodeId) : nullptr;
+    }
+    return entry;
+}
+
 } // namespace
 
 InputSource NodeEvalContext::SourceOfInput(std::size_t input) const
 {
-    InputSources& kept = node->inputSources;
-    if (kept.nodeId != node->id || kept.nodesStamp != nodes->Stamp() || kept.linksStamp != links->Stamp())
-    {
-        kept.nodeId = node->id;
-        kept.nodesStamp = nodes->Stamp();
-        kept.linksStamp = links->Stamp();
-        kept.entries.clear();
-    }
-    kept.entries.resize(node->inputs.size());
+    return KeptSource(*this, KeptSources(*this), input).found;
+}
 
-    InputSources::Entry& entry = kept.entries[input];
-    const std::string& pin = node->inputs[input].name;
-    if (!entry.known || entry.pin != pin)
-    {
-        entry = {.pin = pin, .known = true};
-        entry.found.link = links->FirstInto(node->id, pin);
-        entry.found.source = entry.found.link ? nodes->Find(entry.found.link->fromNodeId) : nullptr;
-    }
-    return entry.found;
+std::span<const InputSources::Entry> NodeEvalContext::SourcesOfInputs() const
+{
+    InputSources& kept = KeptSources(*this);
+    for (std::size_t input = 0; input < kept.entries.size(); ++input)
+        KeptSource(*this, kept, input);
+    return kept.entries;
 }
 
 InputSource NodeEvalContext::SourceOfPin(std::string_view pin) const
@@ -220,22 +240,24 @@ void NodeEvalContext::BuildInputContext(VisitedNodes& visited, InputValues& valu
 
     // A source that was only read must still get its turn to run, so it stays out of `visited`.
     VisitedNodes read;
-    values.reserve(node->inputs.size());
-    for (std::size_t input = 0; input < node->inputs.size(); ++input)
+    // Resolution adds no node or link and renames no pin, so the entries hold throughout.
+    const std::span<const InputSources::Entry> sources = SourcesOfInputs();
+    values.reserve(sources.size());
+    for (std::size_t input = 0; input < sources.size(); ++input)
     {
-        const Port& port = node->inputs[input];
-        const InputSource found = SourceOfInput(input);
-        if (std::string_view(port.name) == PortName::kExec)
+        const InputSources::Entry& entry = sources[input];
+        if (entry.isExec)
             continue; // This pin carries no value.
 
-        std::optional<VariantValue> value = GetInputPinValue(found, port.name, TypeOfInput(input), read);
-        if (!value && found.link)
-            value = SalvageFromSources(*this, port.name, values);
-        else if (!value && port.name == PortName::kTriggered)
+        const std::string& pin = entry.pin;
+        std::optional<VariantValue> value = GetInputPinValue(entry.found, pin, TypeOfInput(input), read);
+        if (!value && entry.found.link)
+            value = SalvageFromSources(*this, pin, values);
+        else if (!value && pin == PortName::kTriggered)
             value = OwnTrigger(*this);
 
         if (value)
-            values[port.name] = std::move(*value);
+            values[pin] = std::move(*value);
     }
 }
 

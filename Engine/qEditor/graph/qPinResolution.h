@@ -3,6 +3,7 @@
 #include "graph/qGraph.h"
 
 #include <optional>
+#include <span>
 
 /// The values at a node's input pins, by pin name.
 using InputValues = NameMap<VariantValue>;
@@ -41,6 +42,9 @@ struct NodeEvalContext
     /// The source of the input at that position of the node's inputs. It is kept in the node and looked up again only
     /// when the node's id or that input's name has changed, or a node or link has been added or removed since.
     InputSource SourceOfInput(std::size_t input) const;
+
+    /// `SourceOfInput` of every input, in their order, with the names of their pins.
+    std::span<const InputSources::Entry> SourcesOfInputs() const;
 
     /// The same for the first input of that name; for a pin that the node does not have, the link into it.
     InputSource SourceOfPin(std::string_view pin) const;

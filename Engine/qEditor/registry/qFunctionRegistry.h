@@ -49,6 +49,13 @@ struct FunctionIndex
     std::size_t indexed = 0;
 };
 
+/// How often the registry has been put back whole.
+inline std::uint64_t& GetFunctionRegistryRestores()
+{
+    static std::uint64_t restores = 0;
+    return restores;
+}
+
 inline FunctionIndex& GetFunctionIndex()
 {
     static FunctionIndex index;
@@ -86,4 +93,20 @@ inline void RestoreFunctionRegistry(std::vector<FunctionRecord> records)
 {
     GetFunctionRegistry() = std::move(records);
     detail::GetFunctionIndex() = {};
+    ++detail::GetFunctionRegistryRestores();
+}
+
+/// One state of the registry. Records are only appended or put back whole, so while the state is the same, so is
+/// every record and where it lies: what was found in it may be kept.
+struct FunctionRegistryState
+{
+    std::uint64_t restores = 0;
+    std::size_t size = 0;
+
+    bool operator==(const FunctionRegistryState&) const = default;
+};
+
+inline FunctionRegistryState CurrentFunctionRegistryState()
+{
+    return {detail::GetFunctionRegistryRestores(), GetFunctionRegistry().size()};
 }

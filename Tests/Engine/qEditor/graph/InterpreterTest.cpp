@@ -319,3 +319,25 @@ TEST_F(Interpreter, CalledFunctionMayGrowOrEmptyTheGraph)
 }
 
 } // namespace
+
+TEST_F(Interpreter, ACallThatHasRunPublishesUnderItsNameAndOutputAsTheyAreNow)
+{
+    const int call = Call("Plus", {Int(2), Int(3)});
+    Chain({entry, call});
+    RunEntryNodes(graph); // The first run notes the type of the result; the second changes nothing.
+    RunEntryNodes(graph);
+    EXPECT_EQ(graph.GetVariable(std::string(VariablePrefix::kResult) + "Plus"), "5.000000");
+
+    graph.GetNodeById(call)->name = "Renamed";
+    RunEntryNodes(graph);
+    EXPECT_EQ(graph.GetVariable(std::string(VariablePrefix::kResult) + "Renamed"), "5.000000");
+
+    graph.GetNodeById(call)->set_property(NodeProperty::kOutputVariable, "elsewhere");
+    RunEntryNodes(graph);
+    EXPECT_EQ(graph.GetVariable("elsewhere"), "5.000000");
+
+    graph.variables.clear();
+    RunEntryNodes(graph);
+    EXPECT_EQ(graph.GetVariable("elsewhere"), "5.000000");
+    EXPECT_FALSE(graph.variables.contains("out_Plus"));
+}
