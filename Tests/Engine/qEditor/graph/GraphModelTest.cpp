@@ -186,7 +186,7 @@ TEST_F(GraphModel, SetVariableValueWritesThroughToTheRegistryOnlyWhatReadsAsItsT
     EXPECT_EQ(output.TakeErr(), "");
 }
 
-TEST(GraphNames, LabelsTypesIdsAndKeys)
+TEST(GraphNames, LabelsTypesAndIds)
 {
     EXPECT_EQ(PrettifyName("VEC3_dot"), "VEC3 Dot");
     EXPECT_EQ(PrettifyName("_a__b_"), "_a  B ");
