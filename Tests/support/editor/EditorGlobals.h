@@ -1,9 +1,12 @@
 #pragma once
 
 // Include this in a test program that links qEditor: as "ModelCreatorGlobals.h", and besides the registered functions
-// put back as start-up left them, and no panels, running scripts, graph variables, toasts, progress, held keys or
-// tutorial steps. The canvas has the scale of a new process.
+// put back as start-up left them, and no panels, running scripts, graph variables, toasts, progress, held keys, grown
+// buttons or tutorial steps. The canvas has the scale of a new process, and the node editor's search and its next
+// variable name are those of a new process.
 
+#include "graph/editor/qAddNodePopup.h"
+#include "graph/editor/qNodeProperties.h"
 #include "graph/qGraph.h"
 #include "graph/qScriptRunner.h"
 #include "qEditorGlobals.h"
@@ -17,6 +20,7 @@
 #include "ui/qLabels.h"
 #include "ui/qPanel.h"
 #include "ui/qPropertyEditors.h"
+#include "ui/qStyledButton.h"
 #include "ui/qUIState.h"
 
 inline void ResetEditorGlobals()
@@ -43,6 +47,9 @@ inline void ResetEditorGlobals()
     g_labelTranslations.clear();
     g_uiStateDirty.clear();
     ForgetPickableScripts();
+    ForgetButtonGrowths();
+    ResetAddNodePopup();
+    ResetNodeProperties();
     tutorialTable = {};
     tutorialStep = {};
 }
