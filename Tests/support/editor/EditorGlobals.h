@@ -3,11 +3,12 @@
 // Include this in a test program that links qEditor: as "ModelCreatorGlobals.h", and besides the registered functions
 // put back as start-up left them, and no panels, running scripts, graph variables, toasts, progress, held keys, grown
 // buttons or tutorial steps. The canvas has the scale of a new process, and the node editor's search and its next
-// variable name are those of a new process.
+// variable name are those of a new process. The Lua globals are those that start-up and the bindings leave.
 
 #include "graph/editor/qAddNodePopup.h"
 #include "graph/editor/qNodeProperties.h"
 #include "graph/qGraph.h"
+#include "graph/qScriptApi.h"
 #include "graph/qScriptRunner.h"
 #include "qEditorGlobals.h"
 #include "qHeatMap.h"
@@ -22,6 +23,29 @@
 #include "ui/qPropertyEditors.h"
 #include "ui/qStyledButton.h"
 #include "ui/qUIState.h"
+
+/// Clears the Lua globals that a case defined. The editor opens its script libraries and binds its functions once a
+/// process, so that is done before the first case, and what it defines stays.
+inline void ForgetLuaGlobals()
+{
+    static const lua::Value forget = [] {
+        g_luaState.Open({lua::Library::Base, lua::Library::Package, lua::Library::Table});
+        BindRunnerApi(g_luaState);
+        const lua::Result made = g_luaState.Run(R"(
+            local globals, next, kept = _G, next, {}
+            for name in next, globals do kept[name] = true end
+            return function()
+                for name in next, globals do
+                    if not kept[name] then globals[name] = nil end
+                end
+            end)",
+                                                "ForgetLuaGlobals");
+        if (!made)
+            throw std::logic_error(made.error);
+        return made.value;
+    }();
+    forget.Call();
+}
 
 inline void ResetEditorGlobals()
 {
@@ -50,6 +74,7 @@ inline void ResetEditorGlobals()
     ForgetButtonGrowths();
     ResetAddNodePopup();
     ResetNodeProperties();
+    ForgetLuaGlobals();
     tutorialTable = {};
     tutorialStep = {};
 }
