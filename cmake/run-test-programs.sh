@@ -13,10 +13,14 @@ if (($# > 0)) && [[ $1 != -* ]]; then
     shift
 fi
 
-programs=("$build"/bin/*Tests "$build"/Tests/*/*Tests)
+programs=()
+for program in "$build"/bin/*Tests "$build"/Tests/*/*Tests; do
+    if [[ -x $program ]]; then
+        programs+=("$program")
+    fi
+done
 failed=()
 for program in "${programs[@]}"; do
-    [[ -x $program ]] || continue
     echo "== $program"
     if ! (cd "$(dirname "$program")" &&
         xvfb-run --auto-servernum --server-args="-screen 0 1600x900x24 -noreset" \
@@ -25,8 +29,10 @@ for program in "${programs[@]}"; do
     fi
 done
 
-echo "$((${#programs[@]} - ${#failed[@]})) passed, ${#failed[@]} failed"
+# Counts programs, not test cases, and says so, so that nobody reads it as a count of cases.
 if ((${#failed[@]} > 0)); then
-    printf 'failed as one process: %s\n' "${failed[@]}"
+    echo "${#failed[@]} of ${#programs[@]} test programs failed as one process:"
+    printf '  %s\n' "${failed[@]}"
     exit 1
 fi
+echo "all ${#programs[@]} test programs passed as one process"

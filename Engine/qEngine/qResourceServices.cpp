@@ -8,17 +8,12 @@
 #include "qRender.h"
 #include "qTextureServiceAdapter.h"
 
-#include <chrono>
 #include <iostream>
 #include <thread>
 #include <utility>
 
 namespace
 {
-
-// A priority model holds start-up for about two seconds at most.
-constexpr int kModelPolls = 200;
-constexpr std::chrono::milliseconds kModelPollInterval{10};
 
 void LoadTextures()
 {
@@ -45,10 +40,17 @@ void RegisterPriorityMaterial(const IMaterialService& service, const std::string
     materialManager.addMaterial(material);
 }
 
-void AwaitPriorityModel(IModelService& service, const std::string& path)
+} // namespace
+
+void SleepFor(std::chrono::milliseconds time)
 {
-    for (int poll = 0; poll < kModelPolls && !service.IsModelReady(path); ++poll)
-        std::this_thread::sleep_for(kModelPollInterval);
+    std::this_thread::sleep_for(time);
+}
+
+void AwaitPriorityModel(IModelService& service, const std::string& path, const PauseFunction& pause)
+{
+    for (int poll = 0; poll < kPriorityModelPolls && !service.IsModelReady(path); ++poll)
+        pause(kPriorityModelPollInterval);
     if (!service.IsModelReady(path))
     {
         std::cerr << "[ModelInit] Timed out waiting for model: " << path << std::endl;
@@ -58,8 +60,6 @@ void AwaitPriorityModel(IModelService& service, const std::string& path)
     std::string baseName;
     LOG.String("Model loaded with meshes: " + std::to_string(service.LoadModel(path, directory, baseName).size()));
 }
-
-} // namespace
 
 void ResourceServices::Start()
 {

@@ -1,7 +1,27 @@
 #pragma once
 
+#include <chrono>
+#include <functional>
+#include <string>
+
 class IMaterialService;
 class IModelService;
+
+/// A priority model holds start-up for about two seconds at most: this many questions whether it is ready, with a
+/// pause of this length after each no.
+inline constexpr int kPriorityModelPolls = 200;
+inline constexpr std::chrono::milliseconds kPriorityModelPollInterval{10};
+
+/// Passes at least the time it is given.
+using PauseFunction = std::function<void(std::chrono::milliseconds)>;
+
+/// Sleeps the calling thread, on the steady clock.
+void SleepFor(std::chrono::milliseconds time);
+
+/// Waits for a model that the service is loading, asking once more after the last pause. A ready model is taken from
+/// the service and its number of meshes logged; one still not ready is named on standard error, and start-up goes
+/// on without it.
+void AwaitPriorityModel(IModelService& service, const std::string& path, const PauseFunction& pause = SleepFor);
 
 /// The resource services of a running engine. It owns the two that have a loader thread.
 class ResourceServices

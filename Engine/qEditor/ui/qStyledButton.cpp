@@ -12,11 +12,16 @@ namespace
 constexpr float kMaxGrowth = 10.0f;
 constexpr float kGrowthShowingBorder = 1.01f;
 
-/// The factor by which the buttons with this label are drawn larger at the moment.
-float& GrowthOf(const std::string& label)
+/// The factor by which the buttons with each label are drawn larger at the moment.
+std::unordered_map<std::string, float>& Growths()
 {
     static std::unordered_map<std::string, float> growths;
-    return growths.try_emplace(label, 1.0f).first->second;
+    return growths;
+}
+
+float& GrowthOf(const std::string& label)
+{
+    return Growths().try_emplace(label, 1.0f).first->second;
 }
 
 float NextGrowth(float growth, bool hovered, const UIButtonStyle& style, float deltaTime)
@@ -72,6 +77,11 @@ ImVec2 TakeDrag(IUIContext& ui, ImGuiMouseButton button)
 }
 
 } // namespace
+
+void ForgetButtonGrowths()
+{
+    Growths().clear();
+}
 
 UIButtonStyle ToButtonStyle(const UIElementStyle& style)
 {

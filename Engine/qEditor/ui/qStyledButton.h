@@ -46,3 +46,6 @@ public:
                                          const UIButtonStyle& style, const std::function<void()>& onClick,
                                          bool editMode);
 };
+
+/// Every button drawn at its own size again, as none had been hovered.
+void ForgetButtonGrowths();

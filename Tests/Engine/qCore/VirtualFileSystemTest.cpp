@@ -125,6 +125,34 @@ TEST_F(Archives, AnEntryOutsideTheArchiveFailsAloneAndTheTraceTellsEachOutcome)
               "[READ REQUEST] ../..\n[NORMALIZED]   \n[MISS] File not found in any archive\n");
 }
 
+TEST_F(Archives, AFileCutShortAfterMountingFailsTheReadsItNoLongerHoldsAndNoOthers)
+{
+    // The files' bytes come in the order they were added, and the table after them.
+    const std::string bytes = ArchiveBuilder().Add("kept", "kept").Add("cut", "0123456789").Bytes();
+    WriteTestFile("a.qdata", bytes);
+    WriteTestFile("b.qdata", ArchiveBuilder().Add("other", "other").Bytes());
+    VirtualFileSystem vfs;
+    ASSERT_TRUE(vfs.Mount("a.qdata"));
+    ASSERT_TRUE(vfs.Mount("b.qdata"));
+    fs::resize_file("a.qdata", bytes.find("0123456789") + 5);
+    vfs.EnableLogging("trace.txt");
+
+    std::vector<char> out;
+    EXPECT_FALSE(vfs.ReadFile("cut", out));
+    ASSERT_TRUE(vfs.ReadFile("kept", out));
+    EXPECT_EQ(std::string(out.begin(), out.end()), "kept");
+    EXPECT_FALSE(vfs.ReadFile("cut", out));
+    ASSERT_TRUE(vfs.ReadFile("other", out));
+    EXPECT_EQ(std::string(out.begin(), out.end()), "other");
+    EXPECT_EQ(ReadTestFile("trace.txt"), "\xEF\xBB\xBF[VFS LOG] Started\n"
+                                         "[READ REQUEST] cut\n[NORMALIZED]   cut\n[ERROR] read failed for: cut\n"
+                                         "[READ REQUEST] kept\n[NORMALIZED]   kept\n"
+                                         "[SUCCESS] Loaded 4 bytes from archive[0]\n"
+                                         "[READ REQUEST] cut\n[NORMALIZED]   cut\n[ERROR] read failed for: cut\n"
+                                         "[READ REQUEST] other\n[NORMALIZED]   other\n"
+                                         "[SUCCESS] Loaded 5 bytes from archive[1]\n");
+}
+
 TEST_F(Archives, MutatedArchivesAreRefusedOrReadWithinBounds)
 {
     const std::string good =

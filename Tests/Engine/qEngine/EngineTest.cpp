@@ -6,12 +6,14 @@
 #include "qMaterialManager.h"
 #include "qRender.h"
 #include "qRenderCommands.h"
+#include "qResourceServices.h"
 #include "qTextureBridge.h"
 #include "qVariableRegistry.h"
 #include "registry/qFunctionRegistry.h"
 #include "support/CapturedOutput.h"
 #include "support/SampleAssets.h"
 #include "support/TempDir.h"
+#include "support/editor/RegisteredFunctions.h"
 #include "support/ui/ModelCreatorGlobals.h"
 
 #include <GLFW/glfw3.h>
@@ -61,6 +63,11 @@ private:
     std::pair<const char*, std::optional<std::string>> m_saved[2] = {{"DISPLAY", {}}, {"WAYLAND_DISPLAY", {}}};
 };
 
+long CountLogged(std::string_view start)
+{
+    return std::ranges::count_if(LOG.GetLogs(), [&](const auto& entry) { return entry.message.starts_with(start); });
+}
+
 /// A workspace that holds nothing but the default variables. These tests open a real window.
 struct EngineTest : testing::Test
 {
@@ -81,12 +88,6 @@ struct EngineTest : testing::Test
             list += "'" + name + ".lua',";
         }
         WriteTestFile("configs/materials_list.lua", list + '}');
-    }
-
-    static long CountLogged(std::string_view start)
-    {
-        return std::ranges::count_if(LOG.GetLogs(),
-                                     [&](const auto& entry) { return entry.message.starts_with(start); });
     }
 
     TempWorkingDir workspace;
@@ -167,12 +168,78 @@ TEST_F(EngineTest, AnExceptionInTheMiddleOfAFrameLeavesAnEngineThatCanBeDestroye
     EXPECT_EQ(g_window, nullptr);
 }
 
+/// A model service whose one model is ready once it has been asked a given number of times. It loads no file.
+class ModelReadyAfter final : public IModelService
+{
+public:
+    explicit ModelReadyAfter(int questions) : m_questions(questions) {}
+
+    void RegisterDeferredModels(const std::vector<std::string>&) override {}
+    void LoadModelAsync(const std::string&) override {}
+    void StartAsyncWorker() override {}
+    void CancelPendingLoads() override {}
+    std::vector<MeshData> LoadModel(const std::string& path, std::string&, std::string&) override
+    {
+        loaded.push_back(path);
+        return std::vector<MeshData>(2);
+    }
+    bool IsModelReady(const std::string& path) override
+    {
+        asked.push_back(path);
+        return std::ssize(asked) >= m_questions;
+    }
+
+    std::vector<std::string> asked;
+    std::vector<std::string> loaded;
+
+private:
+    int m_questions;
+};
+
+TEST(PriorityModelWait, AsksTwoHundredTimesTenMillisecondsApartAndOnceMoreBeforeItGivesUp)
+{
+    CapturedOutput output;
+    // Each case: after how many questions the model is ready, and how many pauses come before the wait ends. A model
+    // that is ready is asked about once more before it is taken.
+    const std::pair<int, int> cases[] = {{1, 0}, {2, 1}, {200, 199}, {201, 200}, {202, 200}, {1000, 200}};
+    for (const auto& [readyAfter, pauses] : cases)
+    {
+        SCOPED_TRACE(readyAfter);
+        LOG.ClearLogs();
+        ModelReadyAfter service(readyAfter);
+        std::vector<std::chrono::milliseconds> paused;
+        AwaitPriorityModel(service, "slow.stl", [&](std::chrono::milliseconds time) { paused.push_back(time); });
+
+        EXPECT_EQ(paused, std::vector(pauses, std::chrono::milliseconds(10)));
+        const bool ready = readyAfter <= 201;
+        EXPECT_EQ(std::ssize(service.asked), std::min(readyAfter + 1, 201));
+        EXPECT_EQ(service.asked, std::vector<std::string>(service.asked.size(), "slow.stl"));
+        EXPECT_EQ(service.loaded, ready ? std::vector<std::string>{"slow.stl"} : std::vector<std::string>{});
+        EXPECT_EQ(CountLogged("Model loaded with meshes: 2"), ready ? 1 : 0);
+        const std::string err = output.TakeErr();
+        if (ready)
+        {
+            EXPECT_THAT(err, Not(HasSubstr("Timed out")));
+        }
+        else
+        {
+            EXPECT_EQ(err, "[ModelInit] Timed out waiting for model: slow.stl\n");
+        }
+    }
+}
+
 TEST(EngineRegistry, IsFilledApartFromTheEditors)
 {
+    using namespace registered;
+    std::vector<std::string> expected =
+        Joined({kGraphFunctions, {kClearModifiedTriangles}, kUIScriptFunctions, kSharedEditorCommands});
+    for (int copy = 0; copy < 7; ++copy)
+        expected.insert(expected.end(), {"EnableClose()", "DisableClose()"});
     const std::vector<FunctionRecord>& registry = GetFunctionRegistry();
-    ASSERT_EQ(registry.size(), 168u + 14u);
-    EXPECT_EQ(registry[78].name, "ClearModifiedTriangles");
-    EXPECT_EQ(registry[167].name, "ApplyPaintTool");
+    ASSERT_EQ(expected.size(), 168u + 14u);
+    ASSERT_EQ(registry.size(), expected.size());
+    for (std::size_t i = 0; i < registry.size(); ++i)
+        EXPECT_EQ(Signature(registry[i]), expected[i]) << "record " << i;
     EXPECT_EQ(FindFunctionRecord("DeleteSelectedObject"), nullptr);
     EXPECT_EQ(FindFunctionRecord("ADD")->invoker({"2", "3"}).number, 5);
 }

@@ -2,8 +2,8 @@
 
 // Include this in a test program that links qRender: every case then starts with qCore's and qRender's globals as
 // start-up leaves them, and leaves them so. The registered variables and the reporters are put back as they were;
-// the log, the undo history, the scene, the camera, the materials, the debug shapes, the settings of the commands
-// and the waiting input are as a new process has them.
+// the log, the mounted archives, the undo history, the scene, the camera, the materials, the debug shapes, the settings
+// of the commands and the waiting input are as a new process has them.
 
 #include "qCamera.h"
 #include "qDebugDraw.h"
@@ -17,6 +17,7 @@
 #include "qScene.h"
 #include "qUndoManager.h"
 #include "qVariableRegistry.h"
+#include "qVirtualFileSystem.h"
 #include "support/StateReset.h"
 
 inline void ResetRenderGlobals()
@@ -31,6 +32,7 @@ inline void ResetRenderGlobals()
     cursor.Restore();
 
     LOG.ClearLogs();
+    g_VFS.UnmountAll();
     g_undoManager = {};
     g_scene.Clear();
     camera = {};

@@ -35,7 +35,8 @@ const BuiltInEntry kBuiltInEntries[] = {
     {"MoveTo", NodeType::MoveTo, {"towards", "approach", "count", "value"}},
 };
 
-struct
+/// What the popup keeps from one opening to the next.
+struct PopupState
 {
     std::string search;
     bool showGlobals = false;
@@ -96,6 +97,11 @@ const Item* ListByName(const char* prefix, const std::vector<Item>& items)
 }
 
 } // namespace
+
+void ResetAddNodePopup()
+{
+    g_popup = {};
+}
 
 void DrawAddNodeEntries(NodeGraphExecutor& graph)
 {

@@ -5,3 +5,6 @@ struct NodeGraphExecutor;
 /// The contents of the add-node popup: a search field over the built-in nodes, variables, functions and templates.
 /// Choosing an entry adds its node at `g_addNodePosition` and closes the popup.
 void DrawAddNodeEntries(NodeGraphExecutor& graph);
+
+/// An empty search and the global variables folded away, as at start-up.
+void ResetAddNodePopup();

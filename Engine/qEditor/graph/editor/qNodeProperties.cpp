@@ -34,7 +34,8 @@ const Options kKeyEvents = {NodeEvent::kKeyDown, NodeEvent::kKeyUp, NodeEvent::k
 const Options kMouseEvents = {NodeEvent::kMouseDown, NodeEvent::kMouseUp, NodeEvent::kMouseHeld};
 const Options kMouseButtons = {kMouseButtonNames[0], kMouseButtonNames[1], kMouseButtonNames[2]};
 
-struct
+/// What the panel keeps from one frame to the next.
+struct PanelState
 {
     std::string variableName = kDefaultVariableName;
     int nameCounter = 1;
@@ -136,6 +137,11 @@ void DrawSelectedNode(Node& node)
 }
 
 } // namespace
+
+void ResetNodeProperties()
+{
+    g_panel = {};
+}
 
 void DrawNodeProperties(NodeGraphExecutor& graph)
 {

@@ -5,6 +5,7 @@
 #include "qVectorMath.h"
 #include "registry/qFunctionRegistry.h"
 #include "support/editor/EditorTest.h"
+#include "support/editor/RegisteredFunctions.h"
 #include "support/ui/TestMeshes.h"
 #include "ui/qPanel.h"
 #include "ui/qUIElements.h"
@@ -21,41 +22,33 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 
-TEST(Registration, TheSetsAreRegisteredInTheirOrder)
+TEST(Registration, TheSetsAreRegisteredInTheirOrderUnderTheirNamesAndTypes)
 {
+    using namespace registered;
+    const auto clears = [](std::size_t count) { return std::vector(count, kClearModifiedTriangles); };
+    const std::vector<std::string> expected = Joined({
+        clears(5),
+        {kTriggerScriptNode, kClearModifiedTriangles},
+        kGraphFunctions,
+        clears(4),
+        kGraphFunctions,
+        clears(1),
+        kUIScriptFunctions,
+        kSharedEditorCommands,
+        kEditorOnlyCommands,
+        clears(1),
+        kUIScriptFunctions,
+    });
     const std::vector<FunctionRecord>& registry = GetFunctionRegistry();
-    const std::string clear = "ClearModifiedTriangles";
-    const struct
-    {
-        std::string first, last;
-        std::size_t count;
-    } runs[] = {
-        {clear, clear, 5},
-        {"LuaCall_TriggerScriptNode", clear, 2},
-        {"EnableCutTool", "VEC3_TO_STRING", 78},
-        {clear, clear, 4},
-        {"EnableCutTool", "VEC3_TO_STRING", 78},
-        {clear, clear, 1},
-        {"FindPanelByName_Wrapper", "SelectedAll", 45},
-        {"SubScale", "ApplyPaintTool", 44},
-        {"DeleteSelectedObject", "Math_AddVec3", 43},
-        {clear, clear, 1},
-        {"FindPanelByName_Wrapper", "SelectedAll", 45},
-    };
-    ASSERT_EQ(registry.size(), 346u);
-    std::size_t index = 0;
-    for (const auto& [first, last, count] : runs)
-    {
-        EXPECT_EQ(registry[index].name, first);
-        index += count;
-        EXPECT_EQ(registry[index - 1].name, last);
-    }
+    ASSERT_EQ(expected.size(), 346u);
+    ASSERT_EQ(registry.size(), expected.size());
 
     std::set<std::string> names;
-    for (const FunctionRecord& record : registry)
+    for (std::size_t i = 0; i < registry.size(); ++i)
     {
-        names.insert(record.name);
-        EXPECT_EQ(record.paramNames.size(), record.paramCount) << record.name;
+        EXPECT_EQ(Signature(registry[i]), expected[i]) << "record " << i;
+        EXPECT_EQ(registry[i].paramNames.size(), registry[i].paramCount) << registry[i].name;
+        names.insert(registry[i].name);
     }
     EXPECT_EQ(names.size(), 212u);
     EXPECT_TRUE(*Var::showCanvasGrid);

@@ -186,7 +186,7 @@ TEST_F(GraphModel, SetVariableValueWritesThroughToTheRegistryOnlyWhatReadsAsItsT
     EXPECT_EQ(output.TakeErr(), "");
 }
 
-TEST(GraphNames, LabelsTypesIdsAndKeys)
+TEST(GraphNames, LabelsTypesAndIds)
 {
     EXPECT_EQ(PrettifyName("VEC3_dot"), "VEC3 Dot");
     EXPECT_EQ(PrettifyName("_a__b_"), "_a  B ");
@@ -196,8 +196,30 @@ TEST(GraphNames, LabelsTypesIdsAndKeys)
     EXPECT_EQ(NormalizePinTypeName(typeid(double).name()), "variant");
     EXPECT_THAT(GenerateInternalId(), testing::MatchesRegex("[0-9a-f]{1,16}"));
     EXPECT_NE(GenerateInternalId(), GenerateInternalId());
-    EXPECT_EQ(GetKeyNameMap().size(), 40u);
-    EXPECT_EQ(GetKeyNameMap().at("Z"), UIKey{571});
+}
+
+TEST(GraphNames, EachKeyNameHasItsKey)
+{
+    // The numbers are those of the UI's own key enumeration; "Left" and "Right" are arrows, not modifiers.
+    const std::pair<const char*, int> keys[] = {
+        {"A", 546},          {"B", 547},          {"C", 548},           {"D", 549},        {"E", 550},
+        {"F", 551},          {"G", 552},          {"H", 553},           {"I", 554},        {"J", 555},
+        {"K", 556},          {"L", 557},          {"M", 558},           {"N", 559},        {"O", 560},
+        {"P", 561},          {"Q", 562},          {"R", 563},           {"S", 564},        {"T", 565},
+        {"U", 566},          {"V", 567},          {"W", 568},           {"X", 569},        {"Y", 570},
+        {"Z", 571},          {"Space", 524},      {"Enter", 525},       {"Tab", 512},      {"Escape", 526},
+        {"Up", 515},         {"Down", 516},       {"Left", 513},        {"Right", 514},    {"Left Ctrl", 527},
+        {"Right Ctrl", 531}, {"Left Shift", 528}, {"Right Shift", 532}, {"Left Alt", 529}, {"Right Alt", 533},
+    };
+    const auto& map = GetKeyNameMap();
+    EXPECT_EQ(map.size(), std::size(keys));
+    for (const auto& [name, key] : keys)
+    {
+        const auto found = map.find(name);
+        ASSERT_NE(found, map.end()) << name;
+        EXPECT_EQ(static_cast<int>(found->second), key) << name;
+    }
+    EXPECT_EQ(&GetKeyNameMap(), &map);
 }
 
 TEST(GraphValues, TextsParseByTypeName)
