@@ -51,6 +51,28 @@ private:
     posix_spawn_file_actions_t m_actions;
 };
 
+/// The program leads a process group of its own, so that a signal to ours, such as the terminal's interrupt key, is
+/// ours to answer: it ends when its owner ends it, or when its owner dies.
+class SpawnAttributes
+{
+public:
+    SpawnAttributes()
+    {
+        posix_spawnattr_init(&m_attributes);
+        posix_spawnattr_setflags(&m_attributes, POSIX_SPAWN_SETPGROUP);
+        posix_spawnattr_setpgroup(&m_attributes, 0);
+    }
+    ~SpawnAttributes() { posix_spawnattr_destroy(&m_attributes); }
+
+    SpawnAttributes(const SpawnAttributes&) = delete;
+    SpawnAttributes& operator=(const SpawnAttributes&) = delete;
+
+    const posix_spawnattr_t* Get() const { return &m_attributes; }
+
+private:
+    posix_spawnattr_t m_attributes;
+};
+
 /// Ours, but those that `settings` name, followed by `settings`.
 std::vector<char*> Environment(std::vector<std::string>& settings)
 {
@@ -80,7 +102,8 @@ SpawnedProcess::SpawnedProcess(CommandLine command, std::span<const int> descrip
     const std::vector<char*> argv = ToArgv(command);
     const std::vector<char*> environment = Environment(settings);
     const SpawnActions actions(descriptors);
-    if (const int error = posix_spawn(&m_id, argv[0], actions.Get(), nullptr, argv.data(), environment.data());
+    const SpawnAttributes attributes;
+    if (const int error = posix_spawn(&m_id, argv[0], actions.Get(), attributes.Get(), argv.data(), environment.data());
         error != 0)
         throw std::system_error(error, std::generic_category(), "Cannot start " + command[0]);
 

@@ -16,8 +16,9 @@ struct ProcessEnd
     int signal = 0;      ///< 0 when it exited by itself.
 };
 
-/// A program that runs under our watch, and no longer than this object. `Kill` may be called from one thread while
-/// another waits.
+/// A program that runs under our watch, and no longer than this object, in a process group of its own: a signal to
+/// ours, such as the terminal's interrupt key, does not reach it. `Kill` may be called from one thread while another
+/// waits.
 class QCORE_API SpawnedProcess
 {
 public:

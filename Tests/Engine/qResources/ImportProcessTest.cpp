@@ -39,19 +39,24 @@ std::string Replaced(std::string text, const std::string& part, const std::strin
     return text.replace(text.find(part), part.size(), replacement);
 }
 
-/// The import programs that this process runs now.
-int RunningImports()
+/// The import programs that this process runs now, with the process group of each.
+std::vector<std::pair<pid_t, pid_t>> RunningImportGroups()
 {
-    int count = 0;
+    std::vector<std::pair<pid_t, pid_t>> imports;
     for (const fs::directory_entry& process : fs::directory_iterator("/proc"))
     {
         std::ifstream stat(process.path() / "stat");
-        std::string id, name, state;
-        pid_t parent = 0;
-        if (stat >> id >> name >> state >> parent && parent == getpid() && name == "(quarn-import)")
-            ++count;
+        std::string name, state;
+        pid_t id = 0, parent = 0, group = 0;
+        if (stat >> id >> name >> state >> parent >> group && parent == getpid() && name == "(quarn-import)")
+            imports.emplace_back(id, group);
     }
-    return count;
+    return imports;
+}
+
+int RunningImports()
+{
+    return static_cast<int>(RunningImportGroups().size());
 }
 
 class ImportProcess : public FilesTest
@@ -183,6 +188,19 @@ TEST_F(ImportProcess, ClosingEndsAnImportThatWouldNeverFinish)
     closing.reset();
     EXPECT_EQ(RunningImports(), 0);
     EXPECT_THAT(output.TakeErr(), Not(HasSubstr("loop.ply")));
+}
+
+// The terminal's interrupt key signals the editor's process group; the editor ends its imports itself, and an
+// import that the key had ended would be reported as a damaged file.
+TEST_F(ImportProcess, AnImportIsAProcessGroupOfItsOwn)
+{
+    WriteTestFile("loop.ply", Inserted(kTrianglePly, "vertex_indices\n", "\v"));
+    service.LoadModelAsync("loop.ply");
+    service.StartAsyncWorker();
+    ASSERT_TRUE(Eventually([] { return RunningImports() == 1; }));
+    const auto [id, group] = RunningImportGroups().front();
+    EXPECT_EQ(group, id);
+    EXPECT_NE(group, getpgrp());
 }
 
 TEST_F(ImportProcess, AFileCutShortAnywhereFailsOrGivesSoundMeshes)
