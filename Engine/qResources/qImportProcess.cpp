@@ -183,8 +183,8 @@ ModelImport ImportProcesses::Run(const OpenFile& file, const std::string& hint, 
     const int descriptors[] = {file.Descriptor(), output.Descriptor(), output.Descriptor(), records.Descriptor()};
     static_assert(std::size(descriptors) == MeshRecords::kRecordsDescriptor + 1);
 
-    SpawnedProcess process({ImportProgramPath(), hint, std::to_string(limits.memoryBytes)}, descriptors,
-                           {kAllocatorSettings});
+    SpawnedProcess process({ImportProgramPath(), hint, std::to_string(limits.memoryBytes), ThisProcessNumber()},
+                           descriptors, {kAllocatorSettings});
     const Registration registration(*this, process);
     if (!registration.accepted)
         return {.cancelled = true};

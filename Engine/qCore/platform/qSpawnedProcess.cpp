@@ -163,3 +163,8 @@ std::uint64_t MachineMemoryBytes()
     const long pageSize = sysconf(_SC_PAGESIZE);
     return pages > 0 && pageSize > 0 ? static_cast<std::uint64_t>(pages) * static_cast<std::uint64_t>(pageSize) : 0;
 }
+
+std::string ThisProcessNumber()
+{
+    return std::to_string(getpid());
+}

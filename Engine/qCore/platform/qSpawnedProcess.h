@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 
 /// How a program ended.
 struct ProcessEnd
@@ -47,3 +48,6 @@ private:
 
 /// The size of the machine's memory in bytes; 0 when it cannot be told.
 QCORE_API std::uint64_t MachineMemoryBytes();
+
+/// The number of this process, as a program that it starts sees its parent's.
+QCORE_API std::string ThisProcessNumber();

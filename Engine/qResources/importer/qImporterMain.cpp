@@ -1,11 +1,12 @@
 // The import program: imports one model file for the model service, in a process of its own, so that a file that
 // crashes, hangs or exhausts the importer takes down this process and not the editor.
 //
-//     quarn-import HINT MEMORY_LIMIT
+//     quarn-import HINT MEMORY_LIMIT PARENT
 //
 // reads the model file from standard input, with HINT its format's extension (".ply"), under an address-space limit of
-// MEMORY_LIMIT bytes (0 for none), and writes its meshes to descriptor 3 as qMeshRecords.h lays them out. Its exit
-// status says how it went.
+// MEMORY_LIMIT bytes (0 for none), and writes its meshes to descriptor 3 as qMeshRecords.h lays them out. PARENT is
+// the number of the process that started it, which it outlives by no more than an instant. Its exit status says how
+// it went.
 
 #include "qMeshRecordWriter.h"
 #include "qMeshRecords.h"
@@ -80,10 +81,13 @@ void WriteReason(const std::string& reason)
 
 int main(int argc, char** argv)
 {
-    if (argc != 3 || !LimitMemory(argv[2]))
+    if (argc != 4 || !LimitMemory(argv[2]))
         return MeshRecords::kMisused;
-    // Should the editor die, its import dies with it.
+    // Should the editor die, its import dies with it. An editor that died before this was asked is no longer the
+    // parent, and nothing would wait for the import or end it.
     prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (std::to_string(getppid()) != argv[3])
+        return MeshRecords::kMisused;
     // Every failed allocation ends the import here, even one that the importer would catch and pass over.
     std::set_new_handler(OutOfMemory);
 

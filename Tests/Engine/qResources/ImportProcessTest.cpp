@@ -1,7 +1,11 @@
 // The model service imports in a process of its own: whatever a file does to the importer, the service goes on.
 
 #include "ResourceTest.h"
+#include "platform/qOpenFile.h"
+#include "platform/qSpawnedProcess.h"
+#include "qImportProcess.h"
 #include "qMaterialServiceImpl.h"
+#include "qMeshRecords.h"
 #include "qModelImport.h"
 #include "qModelServiceImpl.h"
 
@@ -201,6 +205,21 @@ TEST_F(ImportProcess, AnImportIsAProcessGroupOfItsOwn)
     const auto [id, group] = RunningImportGroups().front();
     EXPECT_EQ(group, id);
     EXPECT_NE(group, getpgrp());
+}
+
+TEST(ImportProgram, AnImportWhoseEditorIsGoneBeforeItStartsQuitsAtOnce)
+{
+    // Process 1 adopts the children of a process that died, and is never the editor.
+    const OpenFile model = OpenFile::ForReading("/dev/null");
+    const int descriptors[] = {model.Descriptor(), 2, 2, 2};
+    for (const auto& [parent, status] :
+         {std::pair{"1"s, int{MeshRecords::kMisused}}, std::pair{ThisProcessNumber(), int{MeshRecords::kImportFailed}}})
+    {
+        SpawnedProcess program({ImportProgramPath(), ".ply", "0", parent}, descriptors);
+        const std::optional<ProcessEnd> end = program.WaitFor(std::chrono::minutes(1));
+        ASSERT_TRUE(end) << parent;
+        EXPECT_EQ(end->exitStatus, status) << parent;
+    }
 }
 
 TEST_F(ImportProcess, AFileCutShortAnywhereFailsOrGivesSoundMeshes)
