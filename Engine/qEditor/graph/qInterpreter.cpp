@@ -42,6 +42,8 @@ private:
         NextPorts ports;
         std::size_t port = 0;
         std::size_t link = 0;
+        std::uint64_t linksStamp = 0; ///< The `LinkList::Stamp` that `leaving` was found at; 0 before.
+        LinkList::Positions leaving;  ///< The positions of the links that leave the node.
     };
 
     void Enter(int nodeId)
@@ -92,13 +94,18 @@ private:
         return true;
     }
 
+    /// The node comes back here after each node that it leads to has run, which may have changed the links.
     const Link* NextLink(Step& step) const
     {
-        const auto links = m_graph.links.From(step.nodeId);
+        const LinkList& links = m_graph.links;
+        if (step.linksStamp != links.Stamp())
+        {
+            step.leaving = links.PositionsFrom(step.nodeId);
+            step.linksStamp = links.Stamp();
+        }
         for (; step.port < step.ports.size() && !step.ports[step.port].empty(); ++step.port, step.link = 0)
-            while (step.link < links.size())
-                if (const Link& link = links[static_cast<std::ptrdiff_t>(step.link++)];
-                    link.fromPort == step.ports[step.port])
+            while (step.link < step.leaving.size())
+                if (const Link& link = links[step.leaving[step.link++]]; link.fromPort == step.ports[step.port])
                     return &link;
         return nullptr;
     }

@@ -121,6 +121,16 @@ OutputValue GuardedOutput(const Node& node, const std::string& port, const Graph
 
 } // namespace
 
+const GraphValue* HeldOutput(const Node* source, const std::string& port)
+{
+    if (!source || IsConstant(*source) || source->IsVariable() || std::string_view(port) == PortName::kThen0 ||
+        !source->IsFunctionCall())
+        return nullptr;
+    const GraphValue* result = source->LastResult();
+    const bool isNormal = result && result->kind != GraphValueKind::Int && result->kind != GraphValueKind::Empty;
+    return isNormal ? result : nullptr;
+}
+
 std::optional<GraphValue> NodeEvalContext::EvaluateNodeOutput(int nodeId, const std::string& port,
                                                               VisitedNodes& visited) const
 {
@@ -134,7 +144,7 @@ std::optional<GraphValue> NodeEvalContext::EvaluateNodeOutput(const Node* source
     {
         if (source->IsVariable())
             return VariableOutput(*source, *variables);
-        if (std::string_view(port) != PortName::kThen0 && source->IsFunctionCall())
+        if (std::string_view(port) != PortName::kThen0 && source->IsFunctionCall()) // As `HeldOutput` reads it.
             return Normalised(source->LastResult());
         if (const GraphValue* published = PublishedOutput(*source, port, *variables))
             return Normalised(published);

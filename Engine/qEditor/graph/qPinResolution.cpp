@@ -218,6 +218,8 @@ std::optional<VariantValue> NodeEvalContext::GetInputPinValue(const InputSource&
         type = node->InputType(pin);
     }
 
+    if (const GraphValue* held = found.link ? HeldOutput(found.source, found.link->fromPort) : nullptr)
+        return ConvertForPin(*held, type);
     if (const std::optional<GraphValue> value = ResolveFrom(found, pin, visited))
         return ConvertForPin(*value, type);
     if (const GraphValue* value = ValueFromVariables(*this, pin))
@@ -257,7 +259,7 @@ void NodeEvalContext::BuildInputContext(VisitedNodes& visited, InputValues& valu
             value = OwnTrigger(*this);
 
         if (value)
-            values[pin] = std::move(*value);
+            values.Set(pin, std::move(*value));
     }
 }
 

@@ -66,6 +66,10 @@ struct NodeEvalContext
                                                  VisitedNodes& visited) const;
 };
 
+/// What `EvaluateNodeOutput` gives for an output that the node holds already as it would be read, without a copy: a
+/// function call's last result that needs no normalising. Null for any other; ask `EvaluateNodeOutput` then.
+const GraphValue* HeldOutput(const Node* source, const std::string& port);
+
 NodeEvalContext MakeNodeEvalContext(Node* node, const LinkList* links, const NodeList* nodes,
                                     const GraphVariables* variables);
 
