@@ -92,6 +92,10 @@ struct NodeGraphExecutor
     void ResetInputStates();
 };
 
+/// The links that leave `node`, a node of `graph`, with the nodes they lead to. Kept in the node and looked up again
+/// only when a node or link has been added or removed or a node's id has changed; valid until then.
+const LeavingLinks& LinksLeaving(NodeGraphExecutor& graph, Node& node);
+
 /// The variables that graphs declare, shared by all graphs.
 extern GraphVariableRegistry g_graphVarRegistry;
 
