@@ -204,7 +204,10 @@ struct Node
     std::string_view OutputType(std::string_view pin) const;
 
     /// What the node's type and properties are now, worked out again only when one of them has changed.
-    const NodeTraits& Traits() const;
+    const NodeTraits& Traits() const
+    {
+        return traits.revision == properties.Revision() && traits.type == type ? traits : WorkOutTraits();
+    }
 
     /// A Variable node, or one that stands for a registered variable.
     bool IsVariable() const { return Traits().isVariable; }
@@ -218,6 +221,8 @@ struct Node
     std::string StateVariable(const char* prefix) const { return prefix + std::to_string(id); }
 
 private:
+    const NodeTraits& WorkOutTraits() const;
+
     bool HasBehavior(std::string_view behavior) const
     {
         return type == NodeType::Behavior && PropertyIs(NodeProperty::kBehavior, behavior);

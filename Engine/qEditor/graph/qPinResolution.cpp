@@ -140,18 +140,27 @@ InputSources& KeptSources(const NodeEvalContext& context)
     return kept;
 }
 
+void FindSource(const NodeEvalContext& context, InputSources::Entry& entry, const std::string& pin)
+{
+    entry = {.pin = pin, .known = true, .isExec = std::string_view(pin) == PortName::kExec};
+    entry.found.link = context.links->FirstInto(context.node->id, pin);
+    entry.found.source = entry.found.link ? context.nodes->Find(entry.found.link->fromNodeId) : nullptr;
+}
+
 /// The entry of one input, looked up again when it is new or its pin has been renamed.
 const InputSources::Entry& KeptSource(const NodeEvalContext& context, InputSources& kept, std::size_t input)
 {
     InputSources::Entry& entry = kept.entries[input];
     const std::string& pin = context.node->inputs[input].name;
     if (!entry.known || entry.pin != pin)
-    {
-        entry = {.pin = pin, .known = true, .isExec = std::string_view(pin) == PortName::kExec};
-        entry.found.link = context.links->FirstInto(context.node->id, pin);
-        entry.found.source = entry.found.link ? context.nodes->Find(entry.found.link->fromNodeId) : nullptr;
-    }
+        FindSource(context, entry, pin);
     return entry;
+}
+
+void NoteInputType(const Node& node, InputSources::Entry& entry)
+{
+    entry.type = node.InputType(entry.pin);
+    entry.typeRevision = node.properties.Revision();
 }
 
 } // namespace
@@ -197,10 +206,7 @@ std::string_view NodeEvalContext::TypeOfInput(std::size_t input) const
 {
     InputSources::Entry& entry = node->inputSources.entries[input];
     if (entry.typeRevision != node->properties.Revision())
-    {
-        entry.type = node->InputType(entry.pin);
-        entry.typeRevision = node->properties.Revision();
-    }
+        NoteInputType(*node, entry);
     return entry.type;
 }
 
