@@ -31,6 +31,8 @@ const NodeTraits& Node::WorkOutTraits() const
               .type = type,
               .isVariable = PropertyIs(NodeProperty::kKind, NodeKind::kVariable),
               .isFunctionCall = HasBehavior(NodeBehavior::kCallFunction),
-              .isVariableSetter = HasBehavior(NodeBehavior::kSetVariable)};
+              .isVariableSetter = HasBehavior(NodeBehavior::kSetVariable),
+              .readsRegisteredVariable = FindProperty(NodeProperty::kRegistryVariable) != nullptr,
+              .isFloatTyped = PropertyIs(NodeProperty::kType, ValueType::kFloat)};
     return traits;
 }

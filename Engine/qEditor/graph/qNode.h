@@ -105,6 +105,8 @@ struct NodeTraits
     bool isVariable = false;
     bool isFunctionCall = false;
     bool isVariableSetter = false;
+    bool readsRegisteredVariable = false; ///< It has a `NodeProperty::kRegistryVariable`.
+    bool isFloatTyped = false;            ///< Its `NodeProperty::kType` is `ValueType::kFloat`.
 
     /// A Variable node's "value" read as its "type", worked out when first asked for.
     bool isTextValueKnown = false;

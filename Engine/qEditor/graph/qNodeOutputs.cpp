@@ -121,10 +121,21 @@ OutputValue GuardedOutput(const Node& node, const std::string& port, const Graph
 
 } // namespace
 
-const GraphValue* HeldOutput(const Node* source, const std::string& port)
+const GraphValue* HeldOutput(const Node* source, const std::string& port, const GraphVariables& variables)
 {
-    if (!source || IsConstant(*source) || source->IsVariable() || std::string_view(port) == PortName::kThen0 ||
-        !source->IsFunctionCall())
+    if (!source || IsConstant(*source))
+        return nullptr;
+    if (source->IsVariable())
+    {
+        const NodeTraits& traits = source->Traits();
+        if (traits.readsRegisteredVariable || !traits.isFloatTyped)
+            return nullptr;
+        // A float read as a float stays itself, and the node's text is given as it was parsed.
+        if (const GraphValue* value = source->variable.Find(variables, source->name))
+            return value->kind == GraphValueKind::Float ? value : nullptr;
+        return traits.isTextValueKnown && traits.textValue ? &*traits.textValue : nullptr;
+    }
+    if (std::string_view(port) == PortName::kThen0 || !source->IsFunctionCall())
         return nullptr;
     const GraphValue* result = source->LastResult();
     const bool isNormal = result && result->kind != GraphValueKind::Int && result->kind != GraphValueKind::Empty;

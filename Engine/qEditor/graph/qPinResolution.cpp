@@ -174,7 +174,9 @@ std::span<const InputSources::Entry> NodeEvalContext::SourcesOfInputs() const
 {
     InputSources& kept = KeptSources(*this);
     for (std::size_t input = 0; input < kept.entries.size(); ++input)
-        KeptSource(*this, kept, input);
+        if (InputSources::Entry& entry = kept.entries[input];
+            !entry.known || entry.pin != node->inputs[input].name) // As `KeptSource` checks it.
+            FindSource(*this, entry, node->inputs[input].name);
     return kept.entries;
 }
 
@@ -224,7 +226,7 @@ std::optional<VariantValue> NodeEvalContext::GetInputPinValue(const InputSource&
         type = node->InputType(pin);
     }
 
-    if (const GraphValue* held = found.link ? HeldOutput(found.source, found.link->fromPort) : nullptr)
+    if (const GraphValue* held = found.link ? HeldOutput(found.source, found.link->fromPort, *variables) : nullptr)
         return ConvertForPin(*held, type);
     if (const std::optional<GraphValue> value = ResolveFrom(found, pin, visited))
         return ConvertForPin(*value, type);

@@ -123,8 +123,9 @@ struct NodeEvalContext
 };
 
 /// What `EvaluateNodeOutput` gives for an output that the node holds already as it would be read, without a copy: a
-/// function call's last result that needs no normalising. Null for any other; ask `EvaluateNodeOutput` then.
-const GraphValue* HeldOutput(const Node* source, const std::string& port);
+/// function call's last result that needs no normalising, or a float Variable node's float or parsed text. Null for
+/// any other; ask `EvaluateNodeOutput` then.
+const GraphValue* HeldOutput(const Node* source, const std::string& port, const GraphVariables& variables);
 
 NodeEvalContext MakeNodeEvalContext(Node* node, const LinkList* links, const NodeList* nodes,
                                     const GraphVariables* variables);
