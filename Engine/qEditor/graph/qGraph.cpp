@@ -17,12 +17,9 @@ int IdAfter(int id)
 
 } // namespace
 
-const LeavingLinks& LinksLeaving(NodeGraphExecutor& graph, Node& node)
+const LeavingLinks& FindLinksLeaving(NodeGraphExecutor& graph, Node& node)
 {
     LeavingLinks& kept = node.leavingLinks;
-    if (kept.nodeId == node.id && kept.nodesStamp == graph.nodes.Stamp() && kept.linksStamp == graph.links.Stamp())
-        return kept;
-
     kept.nodeId = node.id;
     kept.nodesStamp = graph.nodes.Stamp();
     kept.linksStamp = graph.links.Stamp();

@@ -92,9 +92,18 @@ struct NodeGraphExecutor
     void ResetInputStates();
 };
 
+/// `LinksLeaving` looked up afresh, and kept.
+const LeavingLinks& FindLinksLeaving(NodeGraphExecutor& graph, Node& node);
+
 /// The links that leave `node`, a node of `graph`, with the nodes they lead to. Kept in the node and looked up again
 /// only when a node or link has been added or removed or a node's id has changed; valid until then.
-const LeavingLinks& LinksLeaving(NodeGraphExecutor& graph, Node& node);
+inline const LeavingLinks& LinksLeaving(NodeGraphExecutor& graph, Node& node)
+{
+    const LeavingLinks& kept = node.leavingLinks;
+    const bool holds =
+        kept.nodeId == node.id && kept.nodesStamp == graph.nodes.Stamp() && kept.linksStamp == graph.links.Stamp();
+    return holds ? kept : FindLinksLeaving(graph, node);
+}
 
 /// The variables that graphs declare, shared by all graphs.
 extern GraphVariableRegistry g_graphVarRegistry;
