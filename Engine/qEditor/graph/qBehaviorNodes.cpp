@@ -125,7 +125,7 @@ void PushResultForward(NodeGraphExecutor& graph, Node& node, const InputValues& 
     for (std::size_t i = 0; i < leaving.positions.size(); ++i)
     {
         const bool runsNext = std::string_view(graph.links[leaving.positions[i]].fromPort) == PortName::kThen0;
-        const Node* target = runsNext ? leaving.targets[i] : nullptr;
+        const Node* target = runsNext ? TargetOf(graph, leaving, i) : nullptr;
         if (!target)
             continue;
         for (const Port& port : target->inputs)

@@ -105,6 +105,15 @@ inline const LeavingLinks& LinksLeaving(NodeGraphExecutor& graph, Node& node)
     return holds ? kept : FindLinksLeaving(graph, node);
 }
 
+/// The node that the link at position `i` of `leaving` leads to, or null: the one kept, unless its id has been written
+/// over since.
+inline Node* TargetOf(NodeGraphExecutor& graph, const LeavingLinks& leaving, std::size_t i)
+{
+    Node* target = leaving.targets[i];
+    const int id = graph.links[leaving.positions[i]].toNodeId;
+    return target && target->id == id ? target : graph.GetNodeById(id);
+}
+
 /// The variables that graphs declare, shared by all graphs.
 extern GraphVariableRegistry g_graphVarRegistry;
 

@@ -104,8 +104,9 @@ private:
             step.node = m_graph.GetNodeById(step.nodeId);
             step.nodesStamp = m_graph.nodes.Stamp();
         }
-        // A node that has gone may still have links that leave its id.
-        const LeavingLinks* leaving = step.node ? &LinksLeaving(m_graph, *step.node) : nullptr;
+        // A node that has gone, or been given another id, may still have links that leave its id.
+        const bool isThere = step.node && step.node->id == step.nodeId;
+        const LeavingLinks* leaving = isThere ? &LinksLeaving(m_graph, *step.node) : nullptr;
         const LinkList::Positions positions = leaving ? leaving->positions : m_graph.links.PositionsFrom(step.nodeId);
 
         for (; step.port < step.ports.size() && !step.ports[step.port].empty(); ++step.port, step.link = 0)
@@ -114,7 +115,7 @@ private:
                 const std::size_t at = step.link++;
                 const Link& link = m_graph.links[positions[at]];
                 if (link.fromPort == step.ports[step.port])
-                    return {&link, leaving ? leaving->targets[at] : m_graph.GetNodeById(link.toNodeId)};
+                    return {&link, leaving ? TargetOf(m_graph, *leaving, at) : m_graph.GetNodeById(link.toNodeId)};
             }
         return {nullptr, nullptr};
     }
