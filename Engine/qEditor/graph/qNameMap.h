@@ -65,15 +65,6 @@ public:
         return value ? *value : m_entries.emplace_back(name, Value{}).second;
     }
 
-    /// `operator[]` given its value, which is moved in.
-    void Set(std::string_view name, Value&& value)
-    {
-        if (Value* held = Find(name))
-            *held = std::move(value);
-        else
-            m_entries.emplace_back(name, std::move(value));
-    }
-
     bool contains(std::string_view name) const { return Find(name) != nullptr; }
     void erase(std::string_view name)
     {
