@@ -119,12 +119,13 @@ bool IsFedByVariableNode(const NodeGraphExecutor& graph, const Node& node, const
 }
 
 /// Leaves a result under the pin names of the nodes that run next, where they find it without a data link.
-void PushResultForward(NodeGraphExecutor& graph, int nodeId, const InputValues& ownInputs, const GraphValue& result)
+void PushResultForward(NodeGraphExecutor& graph, Node& node, const InputValues& ownInputs, const GraphValue& result)
 {
-    for (const Link& link : graph.links.From(nodeId))
+    const LeavingLinks& leaving = LinksLeaving(graph, node);
+    for (std::size_t i = 0; i < leaving.positions.size(); ++i)
     {
-        const bool runsNext = std::string_view(link.fromPort) == PortName::kThen0;
-        const Node* target = runsNext ? graph.GetNodeById(link.toNodeId) : nullptr;
+        const bool runsNext = std::string_view(graph.links[leaving.positions[i]].fromPort) == PortName::kThen0;
+        const Node* target = runsNext ? TargetOf(graph, leaving, i) : nullptr;
         if (!target)
             continue;
         for (const Port& port : target->inputs)
@@ -184,7 +185,7 @@ void PublishResult(NodeGraphExecutor& graph, Node& node, const VariantValue& res
 
     *variables.outputVariable = value;
     NoteResultType(node, VariantTypeName(result));
-    PushResultForward(graph, node.id, inputs, value);
+    PushResultForward(graph, node, inputs, value);
 }
 
 void ReadRegisteredVariable(NodeGraphExecutor& graph, const Node& node)

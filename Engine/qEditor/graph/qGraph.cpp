@@ -17,6 +17,19 @@ int IdAfter(int id)
 
 } // namespace
 
+const LeavingLinks& FindLinksLeaving(NodeGraphExecutor& graph, Node& node)
+{
+    LeavingLinks& kept = node.leavingLinks;
+    kept.nodeId = node.id;
+    kept.nodesStamp = graph.nodes.Stamp();
+    kept.linksStamp = graph.links.Stamp();
+    kept.positions = graph.links.PositionsFrom(node.id);
+    kept.targets.clear();
+    for (const std::size_t position : kept.positions)
+        kept.targets.push_back(graph.GetNodeById(graph.links[position].toNodeId));
+    return kept;
+}
+
 int NodeGraphExecutor::AllocateNodeId()
 {
     int id = TakeNextNodeId();

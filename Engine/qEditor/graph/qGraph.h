@@ -92,6 +92,28 @@ struct NodeGraphExecutor
     void ResetInputStates();
 };
 
+/// `LinksLeaving` looked up afresh, and kept.
+const LeavingLinks& FindLinksLeaving(NodeGraphExecutor& graph, Node& node);
+
+/// The links that leave `node`, a node of `graph`, with the nodes they lead to. Kept in the node and looked up again
+/// only when a node or link has been added or removed or a node's id has changed; valid until then.
+inline const LeavingLinks& LinksLeaving(NodeGraphExecutor& graph, Node& node)
+{
+    const LeavingLinks& kept = node.leavingLinks;
+    const bool holds =
+        kept.nodeId == node.id && kept.nodesStamp == graph.nodes.Stamp() && kept.linksStamp == graph.links.Stamp();
+    return holds ? kept : FindLinksLeaving(graph, node);
+}
+
+/// The node that the link at position `i` of `leaving` leads to, or null: the one kept, unless its id has been written
+/// over since.
+inline Node* TargetOf(NodeGraphExecutor& graph, const LeavingLinks& leaving, std::size_t i)
+{
+    Node* target = leaving.targets[i];
+    const int id = graph.links[leaving.positions[i]].toNodeId;
+    return target && target->id == id ? target : graph.GetNodeById(id);
+}
+
 /// The variables that graphs declare, shared by all graphs.
 extern GraphVariableRegistry g_graphVarRegistry;
 

@@ -24,11 +24,11 @@ public:
 
     void RunFrom(int nodeId)
     {
-        Enter(nodeId);
+        Enter(nodeId, m_graph.GetNodeById(nodeId));
         while (!m_path->empty())
         {
-            if (const Link* link = NextLink(m_path->back()))
-                Enter(link->toNodeId);
+            if (const auto [link, target] = NextLink(m_path->back()); link)
+                Enter(link->toNodeId, target);
             else
                 Leave();
         }
@@ -39,17 +39,20 @@ private:
     struct Step
     {
         int nodeId;
+        Node* node;               ///< Valid while the nodes' stamp is still `nodesStamp`.
+        std::uint64_t nodesStamp; ///< `NodeList::Stamp` before the node ran.
         NextPorts ports;
         std::size_t port = 0;
         std::size_t link = 0;
     };
 
-    void Enter(int nodeId)
+    /// `node` is the first node with that id, or null.
+    void Enter(int nodeId, Node* node)
     {
-        Node* node = m_graph.GetNodeById(nodeId);
         if (!node || !Admit(*node))
             return;
-        m_path->push_back({nodeId, RunNode(m_graph, *node, m_visited)});
+        const std::uint64_t nodesStamp = m_graph.nodes.Stamp();
+        m_path->push_back({nodeId, node, nodesStamp, RunNode(m_graph, *node, m_visited)});
     }
 
     void Leave()
@@ -92,15 +95,29 @@ private:
         return true;
     }
 
-    const Link* NextLink(Step& step) const
+    /// The next link along which execution leaves the step's node, and the first node with the link's target id.
+    /// The node comes back here after each node that it leads to has run, which may have changed the graph.
+    std::pair<const Link*, Node*> NextLink(Step& step) const
     {
-        const auto links = m_graph.links.From(step.nodeId);
+        if (step.nodesStamp != m_graph.nodes.Stamp())
+        {
+            step.node = m_graph.GetNodeById(step.nodeId);
+            step.nodesStamp = m_graph.nodes.Stamp();
+        }
+        // A node that has gone, or been given another id, may still have links that leave its id.
+        const bool isThere = step.node && step.node->id == step.nodeId;
+        const LeavingLinks* leaving = isThere ? &LinksLeaving(m_graph, *step.node) : nullptr;
+        const LinkList::Positions positions = leaving ? leaving->positions : m_graph.links.PositionsFrom(step.nodeId);
+
         for (; step.port < step.ports.size() && !step.ports[step.port].empty(); ++step.port, step.link = 0)
-            while (step.link < links.size())
-                if (const Link& link = links[static_cast<std::ptrdiff_t>(step.link++)];
-                    link.fromPort == step.ports[step.port])
-                    return &link;
-        return nullptr;
+            while (step.link < positions.size())
+            {
+                const std::size_t at = step.link++;
+                const Link& link = m_graph.links[positions[at]];
+                if (link.fromPort == step.ports[step.port])
+                    return {&link, leaving ? TargetOf(m_graph, *leaving, at) : m_graph.GetNodeById(link.toNodeId)};
+            }
+        return {nullptr, nullptr};
     }
 
     NodeGraphExecutor& m_graph;

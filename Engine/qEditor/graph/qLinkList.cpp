@@ -32,7 +32,7 @@ void LinkList::RemoveTouching(int nodeId)
     RebuildIndex();
 }
 
-std::span<const std::size_t> LinkList::Positions(const Index& index, int nodeId)
+LinkList::Positions LinkList::Find(const Index& index, int nodeId)
 {
     const auto found = index.find(nodeId);
     if (found == index.end())

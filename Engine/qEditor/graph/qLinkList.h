@@ -19,11 +19,15 @@ class LinkList
     }
 
 public:
+    /// Where in the list the links that leave one node are, in order. Valid while `Stamp` stays the same.
+    using Positions = std::span<const std::size_t>;
+
     /// The links that leave a node, in order, as a random-access view.
-    auto From(int nodeId) const { return LinksAt(Positions(m_leaving, nodeId)); }
+    auto From(int nodeId) const { return LinksAt(Find(m_leaving, nodeId)); }
+    Positions PositionsFrom(int nodeId) const { return Find(m_leaving, nodeId); }
 
     /// The links that enter a node, in order, as a random-access view.
-    auto Into(int nodeId) const { return LinksAt(Positions(m_entering, nodeId)); }
+    auto Into(int nodeId) const { return LinksAt(Find(m_entering, nodeId)); }
 
     /// The first link into one pin of a node, or null.
     const Link* FirstInto(int nodeId, std::string_view pin) const;
@@ -48,7 +52,7 @@ public:
 private:
     using Index = std::unordered_map<int, std::vector<std::size_t>>;
 
-    static std::span<const std::size_t> Positions(const Index& index, int nodeId);
+    static Positions Find(const Index& index, int nodeId);
     void AddToIndex(std::size_t position);
     void RebuildIndex();
 

@@ -25,15 +25,14 @@ std::string_view Node::OutputType(std::string_view pin) const
     return declared ? std::string_view(*declared) : ValueType::kAuto;
 }
 
-const NodeTraits& Node::Traits() const
+const NodeTraits& Node::WorkOutTraits() const
 {
-    if (traits.revision != properties.Revision() || traits.type != type)
-    {
-        traits = {.revision = properties.Revision(),
-                  .type = type,
-                  .isVariable = PropertyIs(NodeProperty::kKind, NodeKind::kVariable),
-                  .isFunctionCall = HasBehavior(NodeBehavior::kCallFunction),
-                  .isVariableSetter = HasBehavior(NodeBehavior::kSetVariable)};
-    }
+    traits = {.revision = properties.Revision(),
+              .type = type,
+              .isVariable = PropertyIs(NodeProperty::kKind, NodeKind::kVariable),
+              .isFunctionCall = HasBehavior(NodeBehavior::kCallFunction),
+              .isVariableSetter = HasBehavior(NodeBehavior::kSetVariable),
+              .readsRegisteredVariable = FindProperty(NodeProperty::kRegistryVariable) != nullptr,
+              .isFloatTyped = PropertyIs(NodeProperty::kType, ValueType::kFloat)};
     return traits;
 }

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -84,6 +85,17 @@ struct InputSources
     std::vector<Entry> entries;
 };
 
+/// The links that leave a node, in order, and the first node with each one's target id, as the graph's node and link
+/// lists were in one state. Either list's stamp changes when a node or link is added or removed or a node's id changes.
+struct LeavingLinks
+{
+    int nodeId = 0;
+    std::uint64_t nodesStamp = 0;           ///< `NodeList::Stamp` of the nodes that `targets` point into; 0 before.
+    std::uint64_t linksStamp = 0;           ///< `LinkList::Stamp` of the list that `positions` index.
+    std::span<const std::size_t> positions; ///< Where the links are in the link list.
+    std::vector<Node*> targets;             ///< One for each link: the node it leads to, or null.
+};
+
 /// What a node's type and properties make of it, worked out once for each state of them. Holds values only, so that
 /// a copy of a node, which copies this too, never refers back to the original.
 struct NodeTraits
@@ -93,6 +105,8 @@ struct NodeTraits
     bool isVariable = false;
     bool isFunctionCall = false;
     bool isVariableSetter = false;
+    bool readsRegisteredVariable = false; ///< It has a `NodeProperty::kRegistryVariable`.
+    bool isFloatTyped = false;            ///< Its `NodeProperty::kType` is `ValueType::kFloat`.
 
     /// A Variable node's "value" read as its "type", worked out when first asked for.
     bool isTextValueKnown = false;
@@ -155,6 +169,7 @@ struct Node
     ImVec2 dragOffset;
     NameMap<GraphValue> runValues; ///< What a behaviour node computed when it last ran. Never saved.
     InputSources inputSources;     ///< Kept by pin resolution, see `NodeEvalContext::SourceOfInput`. Never saved.
+    LeavingLinks leavingLinks;     ///< Kept by `LinksLeaving`. Never saved.
     mutable TitleWidth titleWidth; ///< Kept by the node editor, see `NodeSize`. Never saved.
     mutable NodeTraits traits;     ///< Kept by `Traits`. Never saved.
     CallLookups callLookups;       ///< Kept by function calls. Never saved.
@@ -191,7 +206,10 @@ struct Node
     std::string_view OutputType(std::string_view pin) const;
 
     /// What the node's type and properties are now, worked out again only when one of them has changed.
-    const NodeTraits& Traits() const;
+    const NodeTraits& Traits() const
+    {
+        return traits.revision == properties.Revision() && traits.type == type ? traits : WorkOutTraits();
+    }
 
     /// A Variable node, or one that stands for a registered variable.
     bool IsVariable() const { return Traits().isVariable; }
@@ -205,6 +223,8 @@ struct Node
     std::string StateVariable(const char* prefix) const { return prefix + std::to_string(id); }
 
 private:
+    const NodeTraits& WorkOutTraits() const;
+
     bool HasBehavior(std::string_view behavior) const
     {
         return type == NodeType::Behavior && PropertyIs(NodeProperty::kBehavior, behavior);

@@ -121,6 +121,27 @@ OutputValue GuardedOutput(const Node& node, const std::string& port, const Graph
 
 } // namespace
 
+const GraphValue* HeldOutput(const Node* source, const std::string& port, const GraphVariables& variables)
+{
+    if (!source || IsConstant(*source))
+        return nullptr;
+    if (source->IsVariable())
+    {
+        const NodeTraits& traits = source->Traits();
+        if (traits.readsRegisteredVariable || !traits.isFloatTyped)
+            return nullptr;
+        // A float read as a float stays itself, and the node's text is given as it was parsed.
+        if (const GraphValue* value = source->variable.Find(variables, source->name))
+            return value->kind == GraphValueKind::Float ? value : nullptr;
+        return traits.isTextValueKnown && traits.textValue ? &*traits.textValue : nullptr;
+    }
+    if (std::string_view(port) == PortName::kThen0 || !source->IsFunctionCall())
+        return nullptr;
+    const GraphValue* result = source->LastResult();
+    const bool isNormal = result && result->kind != GraphValueKind::Int && result->kind != GraphValueKind::Empty;
+    return isNormal ? result : nullptr;
+}
+
 std::optional<GraphValue> NodeEvalContext::EvaluateNodeOutput(int nodeId, const std::string& port,
                                                               VisitedNodes& visited) const
 {
@@ -134,7 +155,7 @@ std::optional<GraphValue> NodeEvalContext::EvaluateNodeOutput(const Node* source
     {
         if (source->IsVariable())
             return VariableOutput(*source, *variables);
-        if (std::string_view(port) != PortName::kThen0 && source->IsFunctionCall())
+        if (std::string_view(port) != PortName::kThen0 && source->IsFunctionCall()) // As `HeldOutput` reads it.
             return Normalised(source->LastResult());
         if (const GraphValue* published = PublishedOutput(*source, port, *variables))
             return Normalised(published);

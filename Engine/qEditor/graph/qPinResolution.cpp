@@ -140,18 +140,27 @@ InputSources& KeptSources(const NodeEvalContext& context)
     return kept;
 }
 
+void FindSource(const NodeEvalContext& context, InputSources::Entry& entry, const std::string& pin)
+{
+    entry = {.pin = pin, .known = true, .isExec = std::string_view(pin) == PortName::kExec};
+    entry.found.link = context.links->FirstInto(context.node->id, pin);
+    entry.found.source = entry.found.link ? context.nodes->Find(entry.found.link->fromNodeId) : nullptr;
+}
+
 /// The entry of one input, looked up again when it is new or its pin has been renamed.
 const InputSources::Entry& KeptSource(const NodeEvalContext& context, InputSources& kept, std::size_t input)
 {
     InputSources::Entry& entry = kept.entries[input];
     const std::string& pin = context.node->inputs[input].name;
     if (!entry.known || entry.pin != pin)
-    {
-        entry = {.pin = pin, .known = true, .isExec = std::string_view(pin) == PortName::kExec};
-        entry.found.link = context.links->FirstInto(context.node->id, pin);
-        entry.found.source = entry.found.link ? context.nodes->Find(entry.found.link->fromNodeId) : nullptr;
-    }
+        FindSource(context, entry, pin);
     return entry;
+}
+
+void NoteInputType(const Node& node, InputSources::Entry& entry)
+{
+    entry.type = node.InputType(entry.pin);
+    entry.typeRevision = node.properties.Revision();
 }
 
 } // namespace
@@ -165,7 +174,9 @@ std::span<const InputSources::Entry> NodeEvalContext::SourcesOfInputs() const
 {
     InputSources& kept = KeptSources(*this);
     for (std::size_t input = 0; input < kept.entries.size(); ++input)
-        KeptSource(*this, kept, input);
+        if (InputSources::Entry& entry = kept.entries[input];
+            !entry.known || entry.pin != node->inputs[input].name) // As `KeptSource` checks it.
+            FindSource(*this, entry, node->inputs[input].name);
     return kept.entries;
 }
 
@@ -197,10 +208,7 @@ std::string_view NodeEvalContext::TypeOfInput(std::size_t input) const
 {
     InputSources::Entry& entry = node->inputSources.entries[input];
     if (entry.typeRevision != node->properties.Revision())
-    {
-        entry.type = node->InputType(entry.pin);
-        entry.typeRevision = node->properties.Revision();
-    }
+        NoteInputType(*node, entry);
     return entry.type;
 }
 
@@ -218,6 +226,8 @@ std::optional<VariantValue> NodeEvalContext::GetInputPinValue(const InputSource&
         type = node->InputType(pin);
     }
 
+    if (const GraphValue* held = found.link ? HeldOutput(found.source, found.link->fromPort, *variables) : nullptr)
+        return ConvertForPin(*held, type);
     if (const std::optional<GraphValue> value = ResolveFrom(found, pin, visited))
         return ConvertForPin(*value, type);
     if (const GraphValue* value = ValueFromVariables(*this, pin))
@@ -257,7 +267,7 @@ void NodeEvalContext::BuildInputContext(VisitedNodes& visited, InputValues& valu
             value = OwnTrigger(*this);
 
         if (value)
-            values[pin] = std::move(*value);
+            values.Set(pin, std::move(*value));
     }
 }
 

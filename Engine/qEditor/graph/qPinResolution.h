@@ -2,11 +2,67 @@
 
 #include "graph/qGraph.h"
 
+#include <algorithm>
 #include <optional>
 #include <span>
 
-/// The values at a node's input pins, by pin name.
-using InputValues = NameMap<VariantValue>;
+/// The values at a node's input pins, by pin name, in the order they were added. Clearing it keeps its entries'
+/// storage, names and all, so that a node with the same pins as the one before writes only their values.
+///
+/// Adding an entry invalidates pointers and references to the others.
+class InputValues
+{
+public:
+    using Entry = std::pair<std::string, VariantValue>;
+
+    /// Null when there is none.
+    const VariantValue* Find(std::string_view name) const
+    {
+        const auto found = std::ranges::find(begin(), end(), name, &Entry::first);
+        return found == end() ? nullptr : &found->second;
+    }
+
+    /// Adds a default value when there is none.
+    VariantValue& operator[](std::string_view name)
+    {
+        if (const VariantValue* value = Find(name))
+            return const_cast<VariantValue&>(*value);
+        return Add(name, {});
+    }
+
+    /// `operator[]` given its value, which is moved in.
+    void Set(std::string_view name, VariantValue&& value)
+    {
+        if (const VariantValue* held = Find(name))
+            const_cast<VariantValue&>(*held) = std::move(value);
+        else
+            Add(name, std::move(value));
+    }
+
+    bool contains(std::string_view name) const { return Find(name) != nullptr; }
+    void reserve(std::size_t count) { m_entries.reserve(count); }
+    void clear() { m_size = 0; }
+
+    std::vector<Entry>::const_iterator begin() const { return m_entries.begin(); }
+    std::vector<Entry>::const_iterator end() const { return begin() + static_cast<std::ptrdiff_t>(m_size); }
+    std::size_t size() const { return m_size; }
+    bool empty() const { return m_size == 0; }
+
+private:
+    VariantValue& Add(std::string_view name, VariantValue&& value)
+    {
+        if (m_size == m_entries.size())
+            m_entries.emplace_back();
+        Entry& entry = m_entries[m_size++];
+        if (entry.first != name)
+            entry.first = name;
+        entry.second = std::move(value);
+        return entry.second;
+    }
+
+    std::vector<Entry> m_entries; ///< The first `m_size` are the map's; the rest wait to be reused.
+    std::size_t m_size = 0;
+};
 
 /// Works out what arrives at the input pins of one node. It borrows from the graph and lives for one resolution.
 ///
@@ -65,6 +121,11 @@ struct NodeEvalContext
     std::optional<GraphValue> EvaluateNodeOutput(const Node* source, int nodeId, const std::string& port,
                                                  VisitedNodes& visited) const;
 };
+
+/// What `EvaluateNodeOutput` gives for an output that the node holds already as it would be read, without a copy: a
+/// function call's last result that needs no normalising, or a float Variable node's float or parsed text. Null for
+/// any other; ask `EvaluateNodeOutput` then.
+const GraphValue* HeldOutput(const Node* source, const std::string& port, const GraphVariables& variables);
 
 NodeEvalContext MakeNodeEvalContext(Node* node, const LinkList* links, const NodeList* nodes,
                                     const GraphVariables* variables);

@@ -132,6 +132,35 @@ TEST_F(PinResolution, SourcesValuePropertyIsTheLastResortAndSplitsVectors)
     EXPECT_EQ(inputs["in.z"], VariantValue::FromNumber(3));
 }
 
+TEST_F(PinResolution, ASourcesHeldValueIsReadAsACopyOfItWouldBe)
+{
+    const int variable = Constant("float", "1.25");
+    const int call = Call("Plus");
+    const int node = Consumer("string");
+    Feed(variable, node, "in");
+    Feed(call, node, "other");
+    const std::string name = At(variable).name;
+
+    const std::tuple<GraphValue, const char*> variables[] = {
+        {GraphValue(0.5f), "0.500000"}, {GraphValue(3), "3.000000"}, {GraphValue("4.5"), "4.500000"}};
+    for (const auto& [value, text] : variables)
+    {
+        graph.variables[name] = value;
+        EXPECT_EQ(TextAt(node, "in"), text);
+    }
+    graph.variables.erase(name);
+    EXPECT_EQ(TextAt(node, "in"), "1.250000");
+
+    // A call's result is read as a float, or as the empty text.
+    const std::tuple<GraphValue, const char*> results[] = {
+        {GraphValue(2.5f), "2.500000"}, {GraphValue(2), "2.000000"}, {GraphValue(), ""}};
+    for (const auto& [value, text] : results)
+    {
+        At(call).runValues["result"] = value;
+        EXPECT_EQ(TextAt(node, "other"), text);
+    }
+}
+
 TEST_F(PinResolution, WhatIsKeptForANodeFollowsEveryChangeToIt)
 {
     const int source = Constant("float", "1.25");
