@@ -12,15 +12,6 @@
 
 namespace
 {
-std::vector<char*> ToArgv(CommandLine& command)
-{
-    std::vector<char*> argv;
-    for (std::string& argument : command)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    return argv;
-}
-
 pid_t SpawnWritingTo(const OpenFile& output, CommandLine& command)
 {
     const std::vector<char*> argv = ToArgv(command);
@@ -71,4 +62,13 @@ void StartDetachedProcess(CommandLine command)
     }
     if (child > 0)
         WaitFor(child);
+}
+
+std::vector<char*> ToArgv(CommandLine& command)
+{
+    std::vector<char*> argv;
+    for (std::string& argument : command)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    return argv;
 }

@@ -17,3 +17,6 @@ ProcessResult RunProcess(CommandLine command);
 
 /// Starts a program that lives on by itself. Whether it started is not known.
 void StartDetachedProcess(CommandLine command);
+
+/// The argument list that the spawning calls take: pointers into `command`, ended by a null.
+std::vector<char*> ToArgv(CommandLine& command);

@@ -20,15 +20,6 @@ extern "C"
 
 namespace
 {
-std::vector<char*> ToArgv(CommandLine& command)
-{
-    std::vector<char*> argv;
-    for (std::string& argument : command)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    return argv;
-}
-
 /// Spawning lends the program our descriptors in place of its own, and closes every other descriptor in it.
 class SpawnActions
 {
