@@ -62,11 +62,9 @@ bool ShowsOpenedName(const NodeGraphExecutor& graph, const std::string& name)
 {
     if (graph.graphFilePath.empty())
         return false;
+    // The field holds the name as opening copied it in: whole, or cut where a letter ends.
     const std::string opened = fs::path(graph.graphFilePath).filename().string();
-    constexpr std::size_t kLongestCut = sizeof graph.scriptNameBuffer - 1;
-    constexpr std::size_t kUtf8Tail = 3; // A cut between characters may leave these few bytes out.
-    const bool wasCut = opened.size() > kLongestCut && name.size() + kUtf8Tail >= kLongestCut;
-    return name == opened || (wasCut && opened.starts_with(name));
+    return name == Utf8Prefix(opened, sizeof graph.scriptNameBuffer - 1);
 }
 
 bool IsAcceptableName(const std::string& name)
