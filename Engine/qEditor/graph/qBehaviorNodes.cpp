@@ -71,13 +71,7 @@ NextPorts RunSetter(NodeGraphExecutor& graph, const Node& node, const InputValue
     return {PortName::kThen0};
 }
 
-/// The record that a call of that name runs, or null: the first of that name, when its invoker is set.
-const FunctionRecord* ChooseFunctionRecord(const std::string& name)
-{
-    return FindCallableRecord(name);
-}
-
-/// `ChooseFunctionRecord` of the node's "function", looked up again only when the node's properties or the registry
+/// `FindCallableRecord` of the node's "function", looked up again only when the node's properties or the registry
 /// have changed. False when the node names no function.
 bool FindRecordToCall(Node& node, const FunctionRecord*& record)
 {
@@ -89,7 +83,7 @@ bool FindRecordToCall(Node& node, const FunctionRecord*& record)
         kept.recordRevision = node.properties.Revision();
         kept.registry = registry;
         kept.hasFunction = function != nullptr;
-        kept.record = function ? ChooseFunctionRecord(*function) : nullptr;
+        kept.record = function ? FindCallableRecord(*function) : nullptr;
         kept.hasResult = kept.record && kept.record->HasResult();
     }
     record = kept.record;

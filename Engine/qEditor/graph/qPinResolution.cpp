@@ -174,9 +174,7 @@ std::span<const InputSources::Entry> NodeEvalContext::SourcesOfInputs() const
 {
     InputSources& kept = KeptSources(*this);
     for (std::size_t input = 0; input < kept.entries.size(); ++input)
-        if (InputSources::Entry& entry = kept.entries[input];
-            !entry.known || entry.pin != node->inputs[input].name) // As `KeptSource` checks it.
-            FindSource(*this, entry, node->inputs[input].name);
+        KeptSource(*this, kept, input);
     return kept.entries;
 }
 

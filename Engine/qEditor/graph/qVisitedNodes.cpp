@@ -26,12 +26,6 @@ std::uint64_t NewOwner()
 
 VisitedNodes::VisitedNodes() : m_owner(NewOwner()) {}
 
-VisitedNodes::VisitedNodes(std::initializer_list<int> ids) : VisitedNodes()
-{
-    for (const int id : ids)
-        insert(id);
-}
-
 VisitedNodes::~VisitedNodes()
 {
     if (m_slots.size() > SpareSlots<Slot>().size())

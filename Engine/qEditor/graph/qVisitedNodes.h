@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -15,7 +14,6 @@ class VisitedNodes
 {
 public:
     VisitedNodes();
-    VisitedNodes(std::initializer_list<int> ids);
     VisitedNodes(const VisitedNodes& other) = default;
     VisitedNodes& operator=(const VisitedNodes& other) = default;
     ~VisitedNodes();

@@ -44,7 +44,7 @@ void ReportChange(const UIValueElement<Value>& widget)
 }
 
 template <typename Widget>
-std::unique_ptr<UIElement> CloneWithOwnValue(const Widget& widget)
+std::unique_ptr<Widget> CloneWithOwnValue(const Widget& widget)
 {
     auto clone = std::make_unique<Widget>(widget);
     clone->value = std::make_shared<typename decltype(widget.value)::element_type>(*widget.value);
@@ -245,8 +245,7 @@ void UISlider<Number>::Draw(const ImVec2& scale, const ImVec2& origin, SelectCal
 template <typename Number>
 std::unique_ptr<UIElement> UISlider<Number>::Clone() const
 {
-    auto clone = std::make_unique<UISlider>(*this);
-    clone->value = std::make_shared<Number>(*this->value);
+    auto clone = CloneWithOwnValue(*this);
     clone->scriptHeldBack = false; // The change was the source's.
     return clone;
 }

@@ -42,25 +42,6 @@ struct Curve
     }
 };
 
-bool HasPort(const std::vector<Port>& ports, const std::string& name)
-{
-    return std::ranges::find(ports, name, &Port::name) != ports.end();
-}
-
-/// A link's ends lie on its nodes, so a link is out of view when the rectangle around both nodes is, unless an end
-/// is missing from its node and so drawn at the corner of the screen.
-bool MayBeInView(const ImDrawList& drawList, const Link& link, const Node& source, const Node& target, ImVec2 origin)
-{
-    const ImVec2 sourceMin = origin + source.position;
-    const ImVec2 targetMin = origin + target.position;
-    const ImVec2 sourceMax = sourceMin + NodeSize(source, ui_Font);
-    const ImVec2 targetMax = targetMin + NodeSize(target, ui_Font);
-    return IsInView(drawList, {std::min(sourceMin.x, targetMin.x), std::min(sourceMin.y, targetMin.y)},
-                    {std::max(sourceMax.x, targetMax.x), std::max(sourceMax.y, targetMax.y)},
-                    kTangent.x + kHoverDistance) ||
-           !HasPort(source.outputs, link.fromPort) || !HasPort(target.inputs, link.toPort);
-}
-
 ImU32 LinkColor(const Node& source, const Link& link, bool isHovered)
 {
     const std::string* type = source.FindPinProperty(PinProperty::kOutputType, link.fromPort);
@@ -87,7 +68,7 @@ void DrawLinks(NodeGraphExecutor& graph, ImDrawList* drawList, const ImVec2& ori
         const Link& link = graph.links[position];
         const Node* source = graph.GetNodeById(link.fromNodeId);
         const Node* target = graph.GetNodeById(link.toNodeId);
-        if (!source || !target || !MayBeInView(*drawList, link, *source, *target, origin))
+        if (!source || !target)
             continue;
         const Curve curve{GetPortScreenPos(graph, link.fromNodeId, link.fromPort, true, origin),
                           GetPortScreenPos(graph, link.toNodeId, link.toPort, false, origin)};
