@@ -62,6 +62,12 @@ std::string FileNamePart(std::string_view path)
     return std::string(separator == std::string_view::npos ? path : path.substr(separator + 1));
 }
 
+std::string LastDotPart(std::string_view path)
+{
+    const std::size_t dot = path.rfind('.');
+    return dot == std::string_view::npos ? "" : std::string(path.substr(dot));
+}
+
 std::string FileStem(std::string_view path)
 {
     std::string name = FileNamePart(path);

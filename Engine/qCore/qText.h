@@ -27,6 +27,9 @@ QCORE_API std::string FileNamePart(std::string_view path);
 /// `FileNamePart` without its last extension. A leading dot starts no extension.
 QCORE_API std::string FileStem(std::string_view path);
 
+/// The path from its last dot on, such as ".ply", or nothing when it has no dot: the format hint of a file read whole.
+QCORE_API std::string LastDotPart(std::string_view path);
+
 /// The longest start of `text` of at most `maxBytes` bytes that does not end inside a UTF-8 letter.
 QCORE_API std::string_view Utf8Prefix(std::string_view text, std::size_t maxBytes);
 

@@ -24,8 +24,9 @@ MeshData ConvertMesh(const aiMesh& mesh)
         data.vertices.push_back(ConvertVertex(mesh, i));
     data.indices.resize(CountIndices(mesh));
     CopyIndices(mesh, data.indices.data());
-    data.faceSizes.resize(CountFaceSizes(mesh));
-    CopyFaceSizes(mesh, data.faceSizes.data());
+    data.faceSizes.resize(CountFaceSizes(mesh, data.indices.size()));
+    if (!data.faceSizes.empty())
+        CopyFaceSizes(mesh, data.faceSizes.data());
     return data;
 }
 

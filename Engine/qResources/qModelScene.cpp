@@ -108,15 +108,13 @@ void CopyIndices(const aiMesh& mesh, unsigned int* indices)
         indices = std::copy_n(face.mIndices, face.mNumIndices, indices);
 }
 
-std::size_t CountFaceSizes(const aiMesh& mesh)
+std::size_t CountFaceSizes(const aiMesh& mesh, std::size_t indexCount)
 {
-    return CountIndices(mesh) == std::size_t{3} * mesh.mNumFaces ? 0 : mesh.mNumFaces;
+    return indexCount == std::size_t{3} * mesh.mNumFaces ? 0 : mesh.mNumFaces;
 }
 
 void CopyFaceSizes(const aiMesh& mesh, unsigned int* faceSizes)
 {
-    if (CountFaceSizes(mesh) == 0)
-        return;
     for (const aiFace& face : Faces(mesh))
         *faceSizes++ = face.mNumIndices;
 }

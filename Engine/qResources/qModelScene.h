@@ -38,6 +38,7 @@ qgeom::nsVertex ConvertVertex(const aiMesh& mesh, unsigned int i);
 std::size_t CountIndices(const aiMesh& mesh);
 void CopyIndices(const aiMesh& mesh, unsigned int* indices);
 
-/// The count of indices in each face, which is needed only when some face is no triangle: none are written otherwise.
-std::size_t CountFaceSizes(const aiMesh& mesh);
+/// The count of indices in each face, which is needed only when some face is no triangle: none are counted
+/// otherwise. `indexCount` is what `CountIndices` gave; copy the sizes only when there are some.
+std::size_t CountFaceSizes(const aiMesh& mesh, std::size_t indexCount);
 void CopyFaceSizes(const aiMesh& mesh, unsigned int* faceSizes);

@@ -36,12 +36,6 @@ std::string AbsolutePath(const std::string& path)
     return error ? absolute : folder / absolute.filename();
 }
 
-std::string ExtensionPart(const std::string& path)
-{
-    const std::size_t dot = path.rfind('.');
-    return dot == std::string::npos ? "" : path.substr(dot);
-}
-
 std::string FolderPart(const std::string& path)
 {
     const std::size_t slash = path.find_last_of("/\\");
@@ -159,8 +153,7 @@ const ModelCacheEntry* ModelServiceImpl::Import(const std::string& absolutePath)
         return nullptr;
     }
 
-    ModelImport imported =
-        m_imports.Run(file, ModelFormatHint(ExtensionPart(absolutePath)), m_materialService, m_limits);
+    ModelImport imported = m_imports.Run(file, ModelFormatHint(LastDotPart(absolutePath)), m_materialService, m_limits);
     if (imported.cancelled)
         return nullptr;
     if (!imported.succeeded)

@@ -1,6 +1,7 @@
 #include "platform/qFiles.h"
 
 #include "platform/qOpenFile.h"
+#include "qText.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -39,8 +40,7 @@ std::vector<char> ReadFileToMemory(const std::string& path, std::string& extensi
     if (!file.ReadAt(0, bytes))
         return ReportUnread("Failed to read", path);
 
-    const std::size_t dot = path.rfind('.');
-    extension = dot == std::string::npos ? "" : path.substr(dot);
+    extension = LastDotPart(path);
     return bytes;
 }
 

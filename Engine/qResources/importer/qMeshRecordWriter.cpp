@@ -31,8 +31,9 @@ std::vector<MeshLayout> LayOut(const std::vector<SceneMesh>& meshes)
     std::vector<MeshLayout> layouts;
     for (const auto& [mesh, nodeName] : meshes)
     {
-        const MeshRecords::Mesh record{std::strlen(nodeName), mesh->mNumVertices, CountIndices(*mesh),
-                                       CountFaceSizes(*mesh), static_cast<int>(mesh->mMaterialIndex)};
+        const std::size_t indexCount = CountIndices(*mesh);
+        const MeshRecords::Mesh record{std::strlen(nodeName), mesh->mNumVertices, indexCount,
+                                       CountFaceSizes(*mesh, indexCount), static_cast<int>(mesh->mMaterialIndex)};
         layouts.push_back({record, mesh});
     }
     return layouts;
@@ -83,7 +84,8 @@ char* WriteMesh(const MeshLayout& layout, const char* nodeName, char* out)
     out += layout.VertexPart();
     CopyIndices(*layout.mesh, As<unsigned int>(out));
     out += layout.IndexPart();
-    CopyFaceSizes(*layout.mesh, As<unsigned int>(out));
+    if (layout.record.faceSizeCount > 0)
+        CopyFaceSizes(*layout.mesh, As<unsigned int>(out));
     return out + layout.FaceSizePart();
 }
 
