@@ -10,6 +10,7 @@
 namespace
 {
 constexpr int kGeneralDigits = 6;
+constexpr int kFixedDecimals = 6;
 constexpr int kMaxDecimals = 64;
 
 /// A sign, every integer digit of the largest double, a point and the decimals.
@@ -67,9 +68,19 @@ LeadingNumber<int> ReadInt(std::string_view text)
     return Convert<int>(text, SkipLeadIn(text), 10);
 }
 
+/// Starts with a digit that no lead-in, sign or hexadecimal prefix can precede: "2.500000", but not "0x1p3".
+bool StartsPlainDecimal(std::string_view text)
+{
+    return !text.empty() && ((text[0] >= '1' && text[0] <= '9') || (text.starts_with("0.")));
+}
+
 template <typename Real>
 LeadingNumber<Real> ReadReal(std::string_view text)
 {
+    // Most texts, such as those that graphs pass to functions, are plain decimals and need no look at their start.
+    if (StartsPlainDecimal(text))
+        return Convert<Real>(text, text, std::chars_format::general);
+
     const std::string_view digits = SkipLeadIn(text);
     const bool negative = digits.starts_with('-');
     const std::string_view magnitude = digits.substr(negative ? 1 : 0);
@@ -190,6 +201,16 @@ std::size_t ScanFloats(std::string_view text, std::span<float> values, std::size
 std::string FormatFixed(double value, int decimals)
 {
     return Format(value, std::chars_format::fixed, std::clamp(decimals, 0, kMaxDecimals));
+}
+
+void AssignFixed(std::string& text, float value)
+{
+    // Fixed notation writes the exact binary value rounded, which a float and the double made of it share; the float's
+    // own conversion is the quicker.
+    FormatBuffer buffer;
+    text.assign(buffer.data(), std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                             std::chars_format::fixed, kFixedDecimals)
+                                   .ptr);
 }
 
 std::string FormatGeneral(double value)

@@ -35,6 +35,10 @@ QCORE_API std::size_t ScanFloats(std::string_view text, std::span<float> values,
 /// Like "%f", or "%.2f" and so on: 1.5 is "1.500000".
 QCORE_API std::string FormatFixed(double value, int decimals = 6);
 
+/// `FormatFixed(value)` written over `text`, whose storage is kept, so that a text written again and again allocates
+/// only when it grows.
+QCORE_API void AssignFixed(std::string& text, float value);
+
 /// Like "%g" and a default stream, six significant digits: "1.5", "3", "1.23457e+06".
 QCORE_API std::string FormatGeneral(double value);
 

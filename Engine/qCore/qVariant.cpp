@@ -10,7 +10,11 @@ std::string VariantAsText(const VariantValue& value)
     switch (value.type)
     {
     case VariantKind::Number:
-        return FormatFixed(value.number);
+    {
+        std::string text;
+        AssignFixed(text, value.number);
+        return text;
+    }
     case VariantKind::Boolean:
         return BoolText(value.boolean);
     case VariantKind::String:
@@ -21,6 +25,16 @@ std::string VariantAsText(const VariantValue& value)
         return Vec2ToText(value.vec2);
     }
     return {};
+}
+
+void AssignVariantText(std::string& text, const VariantValue& value)
+{
+    if (value.type == VariantKind::Number)
+        AssignFixed(text, value.number);
+    else if (value.type == VariantKind::String)
+        text = value.text;
+    else
+        text = VariantAsText(value);
 }
 
 float VariantAsNumber(const VariantValue& value)

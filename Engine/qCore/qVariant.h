@@ -34,11 +34,25 @@ struct VariantValue
     static VariantValue FromVec3(const Vec3& value) { return {.type = VariantKind::Vec3, .vec3 = value}; }
     static VariantValue FromVec2(const Vec2& value) { return {.type = VariantKind::Vec2, .vec2 = value}; }
 
+    /// Becomes `FromNumber(value)`, keeping the storage of its text.
+    void SetNumber(float value)
+    {
+        type = VariantKind::Number;
+        number = value;
+        boolean = false;
+        text.clear();
+        vec3 = {};
+        vec2 = {};
+    }
+
     bool operator==(const VariantValue&) const = default;
 };
 
 /// A Number with six decimals, "true" or "false", a String itself, a vector as `Vec3ToText` and `Vec2ToText` give it.
 QCORE_API std::string VariantAsText(const VariantValue& value);
+
+/// `VariantAsText` written over `text`, whose storage is kept: a Number's text then allocates only when it grows.
+QCORE_API void AssignVariantText(std::string& text, const VariantValue& value);
 
 /// A Number itself, or the number that a String starts with. Everything else, even Boolean true, is 0.
 QCORE_API float VariantAsNumber(const VariantValue& value);

@@ -96,9 +96,8 @@ void FormatArguments(const FunctionRecord& record, const InputValues& inputs, st
     texts.resize(record.paramNames.size());
     for (std::size_t i = 0; i < texts.size(); ++i)
     {
-        const VariantValue* input = inputs.Find(record.paramNames[i]);
-        if (input)
-            texts[i] = VariantAsText(*input);
+        if (const VariantValue* input = inputs.Find(record.paramNames[i]))
+            AssignVariantText(texts[i], *input);
         else
             texts[i] = "0";
     }

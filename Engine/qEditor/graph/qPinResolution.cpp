@@ -23,17 +23,24 @@ auto FirstFromSources(const NodeEvalContext& context, const std::string& pin, Pi
 
 /// A value reaches a pin by way of its text. For a float at a number pin, the everyday case, rounding to the text's six
 /// decimals gives exactly the same without the text.
-VariantValue ConvertForPin(const GraphValue& value, std::string_view pinType)
+void ConvertForPin(const GraphValue& value, std::string_view pinType, VariantValue& into)
 {
     if (value.kind == GraphValueKind::Float)
     {
         const double rounded = std::rint(double{value.scalar.asFloat} * 1e6) / 1e6;
         if (pinType == ValueType::kFloat)
-            return VariantValue::FromNumber(static_cast<float>(rounded));
+            return into.SetNumber(static_cast<float>(rounded));
         if (pinType == ValueType::kInt && std::abs(rounded) <= std::numeric_limits<int>::max())
-            return VariantValue::FromNumber(static_cast<float>(static_cast<int>(rounded)));
+            return into.SetNumber(static_cast<float>(static_cast<int>(rounded)));
     }
-    return ParsePinText(value.kind == GraphValueKind::Empty ? "<undefined>" : value.ToText(), pinType);
+    into = ParsePinText(value.kind == GraphValueKind::Empty ? "<undefined>" : value.ToText(), pinType);
+}
+
+VariantValue ConvertForPin(const GraphValue& value, std::string_view pinType)
+{
+    VariantValue converted;
+    ConvertForPin(value, pinType, converted);
+    return converted;
 }
 
 void AdoptSourceType(const NodeEvalContext& context, const std::string& pin)
@@ -202,6 +209,11 @@ std::optional<GraphValue> NodeEvalContext::ResolveFrom(const InputSource& found,
     return std::nullopt;
 }
 
+const GraphValue* NodeEvalContext::HeldAt(const InputSource& found) const
+{
+    return found.link ? HeldOutput(found.source, found.link->fromPort, *variables) : nullptr;
+}
+
 std::string_view NodeEvalContext::TypeOfInput(std::size_t input) const
 {
     InputSources::Entry& entry = node->inputSources.entries[input];
@@ -224,7 +236,7 @@ std::optional<VariantValue> NodeEvalContext::GetInputPinValue(const InputSource&
         type = node->InputType(pin);
     }
 
-    if (const GraphValue* held = found.link ? HeldOutput(found.source, found.link->fromPort, *variables) : nullptr)
+    if (const GraphValue* held = HeldAt(found))
         return ConvertForPin(*held, type);
     if (const std::optional<GraphValue> value = ResolveFrom(found, pin, visited))
         return ConvertForPin(*value, type);
@@ -258,7 +270,15 @@ void NodeEvalContext::BuildInputContext(VisitedNodes& visited, InputValues& valu
             continue; // This pin carries no value.
 
         const std::string& pin = entry.pin;
-        std::optional<VariantValue> value = GetInputPinValue(entry.found, pin, TypeOfInput(input), read);
+        const std::string_view type = TypeOfInput(input);
+        // The everyday value, one that its source holds as it is read, goes into its entry without a copy on the way.
+        if (const GraphValue* held = type == ValueType::kVariant ? nullptr : HeldAt(entry.found))
+        {
+            ConvertForPin(*held, type, values.Slot(pin));
+            continue;
+        }
+
+        std::optional<VariantValue> value = GetInputPinValue(entry.found, pin, type, read);
         if (!value && entry.found.link)
             value = SalvageFromSources(*this, pin, values);
         else if (!value && pin == PortName::kTriggered)

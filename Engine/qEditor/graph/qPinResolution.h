@@ -27,16 +27,18 @@ public:
     {
         if (const VariantValue* value = Find(name))
             return const_cast<VariantValue&>(*value);
-        return Add(name, {});
+        return NewEntry(name) = {};
     }
 
     /// `operator[]` given its value, which is moved in.
-    void Set(std::string_view name, VariantValue&& value)
+    void Set(std::string_view name, VariantValue&& value) { Slot(name) = std::move(value); }
+
+    /// The value of that name, added when there is none, holding whatever an earlier entry left there: write all of it.
+    VariantValue& Slot(std::string_view name)
     {
-        if (const VariantValue* held = Find(name))
-            const_cast<VariantValue&>(*held) = std::move(value);
-        else
-            Add(name, std::move(value));
+        if (const VariantValue* value = Find(name))
+            return const_cast<VariantValue&>(*value);
+        return NewEntry(name);
     }
 
     bool contains(std::string_view name) const { return Find(name) != nullptr; }
@@ -49,14 +51,14 @@ public:
     bool empty() const { return m_size == 0; }
 
 private:
-    VariantValue& Add(std::string_view name, VariantValue&& value)
+    /// Names the next entry, whose value is what it held before.
+    VariantValue& NewEntry(std::string_view name)
     {
         if (m_size == m_entries.size())
             m_entries.emplace_back();
         Entry& entry = m_entries[m_size++];
         if (entry.first != name)
             entry.first = name;
-        entry.second = std::move(value);
         return entry.second;
     }
 
@@ -108,6 +110,9 @@ struct NodeEvalContext
     /// `ResolveInputPin` from a source that is known already.
     std::optional<GraphValue> ResolveFrom(const InputSource& found, const std::string& pin,
                                           VisitedNodes& visited) const;
+
+    /// `HeldOutput` behind a source that is known already; null without a link.
+    const GraphValue* HeldAt(const InputSource& found) const;
 
     /// `Node::InputType` of the input at that position, kept with its source until the node's properties change. Ask
     /// `SourceOfInput` first.

@@ -1,16 +1,16 @@
 #include "registry/qInvokers.h"
 
 #include <iostream>
+#include <stdexcept>
 
 namespace invocation
 {
 
-void ParseArguments(std::initializer_list<ArgumentParser> parsers, const std::vector<std::string>& texts,
-                    Argument* arguments)
+void RequireArguments(const std::vector<std::string>& texts, std::size_t count)
 {
-    // With too few texts the very first `at` throws, so nothing is converted.
-    for (std::size_t i = parsers.size(); i-- > 0;)
-        arguments[i] = std::data(parsers)[i](texts.at(i));
+    if (texts.size() < count)
+        throw std::out_of_range("a registered function is given " + std::to_string(texts.size()) + " of its " +
+                                std::to_string(count) + " arguments");
 }
 
 void ReportFailure(const char* invokerKind)

@@ -3,14 +3,12 @@
 #include "qVariant.h"
 #include "registry/qAutoParser.h"
 
-#include <array>
 #include <functional>
-#include <initializer_list>
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
-#include <variant>
 #include <vector>
 
 // The callables behind `FunctionRecord::invoker`. They are instantiated for some eighty signatures, so whatever does
@@ -19,28 +17,24 @@
 namespace invocation
 {
 
-using Argument = std::variant<int, float, bool, std::string, Vec3, Vec2>;
-using ArgumentParser = Argument (*)(const std::string&);
-
-template <typename T>
-Argument ParseArgument(const std::string& text)
-{
-    return AutoParser<T>::Parse(text);
-}
-
-/// Fills one of `arguments` per parser, from the last to the first. Throws when a text is missing or does not convert.
-QEDITOR_API void ParseArguments(std::initializer_list<ArgumentParser> parsers, const std::vector<std::string>& texts,
-                                Argument* arguments);
+/// Throws `std::out_of_range` when there are fewer texts than a function has parameters.
+QEDITOR_API void RequireArguments(const std::vector<std::string>& texts, std::size_t count);
 
 /// Says on standard output that a call through an invoker of that kind failed.
 QEDITOR_API void ReportFailure(const char* invokerKind);
 
+/// Converts one text per parameter, from the last to the first, and calls `function` with them. Throws when a text is
+/// missing, before converting any, or does not convert.
 template <typename... Args, typename Function, std::size_t... I>
 auto CallWithTexts(const Function& function, const std::vector<std::string>& texts, std::index_sequence<I...>)
 {
-    std::array<Argument, sizeof...(Args)> arguments;
-    ParseArguments({&ParseArgument<std::remove_cvref_t<Args>>...}, texts, arguments.data());
-    return function(std::get<std::remove_cvref_t<Args>>(std::move(arguments[I]))...);
+    constexpr std::size_t kCount = sizeof...(Args);
+    RequireArguments(texts, kCount);
+    std::tuple<std::remove_cvref_t<Args>...> arguments;
+    ((std::get<kCount - 1 - I>(arguments) =
+          AutoParser<std::tuple_element_t<kCount - 1 - I, decltype(arguments)>>::Parse(texts[kCount - 1 - I])),
+     ...);
+    return std::apply(function, std::move(arguments));
 }
 
 QEDITOR_API VariantValue WrapResult(bool result);

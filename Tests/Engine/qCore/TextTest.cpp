@@ -72,11 +72,19 @@ TEST(NumberText, FormattingAgreesWithPrintf)
     std::mt19937 random(1);
     while (values.size() < 2000)
         values.push_back(std::bit_cast<float>(static_cast<std::uint32_t>(random())));
+    std::string reused; // Written over by texts both longer and shorter than itself.
     for (const double value : values)
     {
         char expected[700];
         std::snprintf(expected, sizeof expected, "%f %.2f %g", value, value, value);
         ASSERT_EQ(FormatFixed(value) + ' ' + FormatFixed(value, 2) + ' ' + FormatGeneral(value), expected);
+
+        const auto single = static_cast<float>(value);
+        if (single == value || std::isnan(value))
+        {
+            AssignFixed(reused, single);
+            ASSERT_EQ(reused, FormatFixed(value)) << expected;
+        }
     }
 }
 
