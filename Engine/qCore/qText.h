@@ -9,6 +9,18 @@
 inline constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
 inline constexpr std::string_view kBlanks = " \t";
 
+/// `a == b` for the short names of pins, ports and properties. Compared in place, a name of a few characters costs
+/// less than the library call that comparing strings makes.
+constexpr bool SameName(std::string_view a, std::string_view b) noexcept
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i])
+            return false;
+    return true;
+}
+
 /// Lowers ASCII letters only, so UTF-8 stays intact.
 QCORE_API std::string ToLower(std::string_view text);
 

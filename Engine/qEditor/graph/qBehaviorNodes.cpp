@@ -15,8 +15,9 @@ namespace
 
 void GatherInputs(NodeGraphExecutor& graph, Node& node, VisitedNodes& visited, InputValues& inputs)
 {
-    MakeNodeEvalContext(node, graph).BuildInputContext(visited, inputs);
-    if (inputs.contains(PortName::kValue))
+    const NodeEvalContext context = MakeNodeEvalContext(node, graph);
+    context.BuildInputContext(visited, inputs);
+    if (inputs.contains(PortName::kValue) || !context.IsValueLinked())
         return;
 
     for (const Link& link : graph.links.Into(node.id))
@@ -137,7 +138,7 @@ CallLookups& FindResultVariables(NodeGraphExecutor& graph, Node& node, bool hasR
 {
     CallLookups& kept = node.callLookups;
     if (kept.variablesStamp == graph.variables.Stamp() && kept.slotsRevision == node.properties.Revision() &&
-        kept.slotsName == node.name && (kept.outputVariable != nullptr) == hasResult)
+        SameName(kept.slotsName, node.name) && (kept.outputVariable != nullptr) == hasResult)
         return kept;
 
     static const std::string kDefaultOutput = PortName::kResult;
@@ -169,8 +170,9 @@ void NoteResultType(Node& node, const char* typeName)
 void PublishResult(NodeGraphExecutor& graph, Node& node, const VariantValue& result, bool hasResult,
                    const InputValues& inputs)
 {
-    const GraphValue value = VariantToGraphValue(result);
-    node.runValues[PortName::kResult] = value;
+    // Written in place, as a call's result nearly always has the kind of the one before.
+    GraphValue& value = node.runValues[PortName::kResult];
+    AssignVariantToGraphValue(value, result);
     const CallLookups& variables = FindResultVariables(graph, node, hasResult);
     *variables.resultVariable = value;
     if (!hasResult)

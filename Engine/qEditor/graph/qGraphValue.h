@@ -1,6 +1,7 @@
 #pragma once
 
 #include "graph/qChangeStamp.h"
+#include "qText.h"
 #include "qVariableRegistry.h"
 #include "qVariant.h"
 
@@ -120,7 +121,7 @@ class KeptVariable
 public:
     const GraphValue* Find(const GraphVariables& variables, const std::string& name)
     {
-        if (m_stamp != variables.Stamp() || m_name != name)
+        if (m_stamp != variables.Stamp() || !SameName(m_name, name))
         {
             m_value = variables.Find(name);
             m_name = name;
@@ -143,6 +144,9 @@ float GraphValueToFloat(const GraphValue& value);
 
 /// Every Number becomes a Float.
 GraphValue VariantToGraphValue(const VariantValue& value);
+
+/// `VariantToGraphValue` written over `into`, which keeps its text's storage for a value without text.
+void AssignVariantToGraphValue(GraphValue& into, const VariantValue& value);
 
 /// An Int becomes a Number, and an Empty value the empty String.
 VariantValue GraphValueToVariant(const GraphValue& value);

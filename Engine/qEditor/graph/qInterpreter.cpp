@@ -2,6 +2,7 @@
 
 #include "graph/qNodeActions.h"
 #include "graph/qReused.h"
+#include "qText.h"
 
 #include <iostream>
 
@@ -114,7 +115,7 @@ private:
             {
                 const std::size_t at = step.link++;
                 const Link& link = m_graph.links[positions[at]];
-                if (link.fromPort == step.ports[step.port])
+                if (SameName(link.fromPort, step.ports[step.port]))
                     return {&link, leaving ? TargetOf(m_graph, *leaving, at) : m_graph.GetNodeById(link.toNodeId)};
             }
         return {nullptr, nullptr};

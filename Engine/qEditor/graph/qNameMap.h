@@ -1,5 +1,7 @@
 #pragma once
 
+#include "qText.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -47,7 +49,7 @@ public:
     const Value* Find(std::string_view name) const
     {
         for (const Entry& entry : m_entries)
-            if (entry.first == name)
+            if (SameName(entry.first, name))
                 return &entry.second;
         return nullptr;
     }

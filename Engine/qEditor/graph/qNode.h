@@ -83,6 +83,7 @@ struct InputSources
     std::uint64_t nodesStamp = 0; ///< `NodeList::Stamp` of the nodes that `found` points into.
     std::uint64_t linksStamp = 0; ///< `LinkList::Stamp` of the links.
     std::vector<Entry> entries;
+    bool isValueLinked = false; ///< A link enters a pin named "value", which the node need not have.
 };
 
 /// The links that leave a node, in order, and the first node with each one's target id, as the graph's node and link

@@ -142,8 +142,12 @@ InputSources& KeptSources(const NodeEvalContext& context)
         kept.nodesStamp = context.nodes->Stamp();
         kept.linksStamp = context.links->Stamp();
         kept.entries.clear();
+        kept.isValueLinked = std::ranges::any_of(context.links->Into(context.node->id), [](const Link& link) {
+            return std::string_view(link.toPort) == PortName::kValue;
+        });
     }
-    kept.entries.resize(context.node->inputs.size());
+    if (kept.entries.size() != context.node->inputs.size())
+        kept.entries.resize(context.node->inputs.size());
     return kept;
 }
 
@@ -159,7 +163,7 @@ const InputSources::Entry& KeptSource(const NodeEvalContext& context, InputSourc
 {
     InputSources::Entry& entry = kept.entries[input];
     const std::string& pin = context.node->inputs[input].name;
-    if (!entry.known || entry.pin != pin)
+    if (!entry.known || !SameName(entry.pin, pin))
         FindSource(context, entry, pin);
     return entry;
 }
@@ -175,6 +179,11 @@ void NoteInputType(const Node& node, InputSources::Entry& entry)
 InputSource NodeEvalContext::SourceOfInput(std::size_t input) const
 {
     return KeptSource(*this, KeptSources(*this), input).found;
+}
+
+bool NodeEvalContext::IsValueLinked() const
+{
+    return KeptSources(*this).isValueLinked;
 }
 
 std::span<const InputSources::Entry> NodeEvalContext::SourcesOfInputs() const

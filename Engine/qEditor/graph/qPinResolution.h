@@ -1,6 +1,7 @@
 #pragma once
 
 #include "graph/qGraph.h"
+#include "qText.h"
 
 #include <algorithm>
 #include <optional>
@@ -18,7 +19,8 @@ public:
     /// Null when there is none.
     const VariantValue* Find(std::string_view name) const
     {
-        const auto found = std::ranges::find(begin(), end(), name, &Entry::first);
+        const auto found =
+            std::ranges::find_if(begin(), end(), [name](const Entry& entry) { return SameName(entry.first, name); });
         return found == end() ? nullptr : &found->second;
     }
 
@@ -57,7 +59,7 @@ private:
         if (m_size == m_entries.size())
             m_entries.emplace_back();
         Entry& entry = m_entries[m_size++];
-        if (entry.first != name)
+        if (!SameName(entry.first, name))
             entry.first = name;
         return entry.second;
     }
@@ -100,6 +102,9 @@ struct NodeEvalContext
     /// The source of the input at that position of the node's inputs. It is kept in the node and looked up again only
     /// when the node's id or that input's name has changed, or a node or link has been added or removed since.
     InputSource SourceOfInput(std::size_t input) const;
+
+    /// Whether a link enters the node at a pin named "value", whether or not the node has one. Kept with the sources.
+    bool IsValueLinked() const;
 
     /// `SourceOfInput` of every input, in their order, with the names of their pins.
     std::span<const InputSources::Entry> SourcesOfInputs() const;

@@ -26,7 +26,7 @@ std::uint64_t NewOwner()
 
 VisitedNodes::VisitedNodes() : m_owner(NewOwner()) {}
 
-VisitedNodes::~VisitedNodes()
+void VisitedNodes::LeaveSlots()
 {
     if (m_slots.size() > SpareSlots<Slot>().size())
         m_slots.swap(SpareSlots<Slot>());

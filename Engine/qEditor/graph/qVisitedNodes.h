@@ -16,7 +16,11 @@ public:
     VisitedNodes();
     VisitedNodes(const VisitedNodes& other) = default;
     VisitedNodes& operator=(const VisitedNodes& other) = default;
-    ~VisitedNodes();
+    ~VisitedNodes()
+    {
+        if (!m_slots.empty())
+            LeaveSlots();
+    }
 
     /// Whether the id was new, in `.second`, as for a standard set.
     std::pair<int, bool> insert(int id);
@@ -33,6 +37,7 @@ private:
 
     std::size_t SlotOf(int id) const;
     void Grow();
+    void LeaveSlots();
 
     std::vector<Slot> m_slots; ///< A power of two of them, at most half in use.
     std::uint64_t m_owner;
