@@ -10,11 +10,14 @@ inline constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
 inline constexpr std::string_view kBlanks = " \t";
 
 /// `a == b` for the short names of pins, ports and properties. Compared in place, a name of a few characters costs
-/// less than the library call that comparing strings makes.
+/// less than the library call that comparing strings makes; a longer one is left to that call.
 constexpr bool SameName(std::string_view a, std::string_view b) noexcept
 {
+    constexpr std::size_t kComparedInPlace = 8;
     if (a.size() != b.size())
         return false;
+    if (a.size() > kComparedInPlace)
+        return a == b;
     for (std::size_t i = 0; i < a.size(); ++i)
         if (a[i] != b[i])
             return false;

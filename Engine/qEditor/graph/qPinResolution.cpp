@@ -23,6 +23,12 @@ auto FirstFromSources(const NodeEvalContext& context, const std::string& pin, Pi
 
 /// A value reaches a pin by way of its text. For a float at a number pin, the everyday case, rounding to the text's six
 /// decimals gives exactly the same without the text.
+/// `ConvertForPin` the long way. Kept apart, so that the everyday case needs none of its stack.
+[[gnu::noinline]] void ConvertThroughText(const GraphValue& value, std::string_view pinType, VariantValue& into)
+{
+    into = ParsePinText(value.kind == GraphValueKind::Empty ? "<undefined>" : value.ToText(), pinType);
+}
+
 void ConvertForPin(const GraphValue& value, std::string_view pinType, VariantValue& into)
 {
     if (value.kind == GraphValueKind::Float)
@@ -33,7 +39,7 @@ void ConvertForPin(const GraphValue& value, std::string_view pinType, VariantVal
         if (pinType == ValueType::kInt && std::abs(rounded) <= std::numeric_limits<int>::max())
             return into.SetNumber(static_cast<float>(static_cast<int>(rounded)));
     }
-    into = ParsePinText(value.kind == GraphValueKind::Empty ? "<undefined>" : value.ToText(), pinType);
+    ConvertThroughText(value, pinType, into);
 }
 
 VariantValue ConvertForPin(const GraphValue& value, std::string_view pinType)
@@ -131,27 +137,39 @@ std::optional<VariantValue> OwnTrigger(const NodeEvalContext& context)
     return GraphValueToVariant(*trigger);
 }
 
+// The look-ups that the kept sources save are kept out of line, so that the checks which nearly always find them
+// still good stay small.
+
+[[gnu::noinline]] void ForgetSources(const NodeEvalContext& context, InputSources& kept)
+{
+    kept.nodeId = context.node->id;
+    kept.nodesStamp = context.nodes->Stamp();
+    kept.linksStamp = context.links->Stamp();
+    kept.entries.clear();
+    kept.entries.resize(context.node->inputs.size());
+    kept.isValueLinked = std::ranges::any_of(context.links->Into(context.node->id), [](const Link& link) {
+        return std::string_view(link.toPort) == PortName::kValue;
+    });
+}
+
+[[gnu::noinline]] void FitSources(const NodeEvalContext& context, InputSources& kept)
+{
+    kept.entries.resize(context.node->inputs.size());
+}
+
 /// The node's kept sources, emptied when they may point at links or nodes that have gone, with one entry per input.
 InputSources& KeptSources(const NodeEvalContext& context)
 {
     InputSources& kept = context.node->inputSources;
     if (kept.nodeId != context.node->id || kept.nodesStamp != context.nodes->Stamp() ||
         kept.linksStamp != context.links->Stamp())
-    {
-        kept.nodeId = context.node->id;
-        kept.nodesStamp = context.nodes->Stamp();
-        kept.linksStamp = context.links->Stamp();
-        kept.entries.clear();
-        kept.isValueLinked = std::ranges::any_of(context.links->Into(context.node->id), [](const Link& link) {
-            return std::string_view(link.toPort) == PortName::kValue;
-        });
-    }
-    if (kept.entries.size() != context.node->inputs.size())
-        kept.entries.resize(context.node->inputs.size());
+        ForgetSources(context, kept);
+    else if (kept.entries.size() != context.node->inputs.size())
+        FitSources(context, kept);
     return kept;
 }
 
-void FindSource(const NodeEvalContext& context, InputSources::Entry& entry, const std::string& pin)
+[[gnu::noinline]] void FindSource(const NodeEvalContext& context, InputSources::Entry& entry, const std::string& pin)
 {
     entry = {.pin = pin, .known = true, .isExec = std::string_view(pin) == PortName::kExec};
     entry.found.link = context.links->FirstInto(context.node->id, pin);
@@ -168,7 +186,7 @@ const InputSources::Entry& KeptSource(const NodeEvalContext& context, InputSourc
     return entry;
 }
 
-void NoteInputType(const Node& node, InputSources::Entry& entry)
+[[gnu::noinline]] void NoteInputType(const Node& node, InputSources::Entry& entry)
 {
     entry.type = node.InputType(entry.pin);
     entry.typeRevision = node.properties.Revision();
