@@ -21,14 +21,14 @@ auto FirstFromSources(const NodeEvalContext& context, const std::string& pin, Pi
     return Found{};
 }
 
-/// A value reaches a pin by way of its text. For a float at a number pin, the everyday case, rounding to the text's six
-/// decimals gives exactly the same without the text.
 /// `ConvertForPin` the long way. Kept apart, so that the everyday case needs none of its stack.
 [[gnu::noinline]] void ConvertThroughText(const GraphValue& value, std::string_view pinType, VariantValue& into)
 {
     into = ParsePinText(value.kind == GraphValueKind::Empty ? "<undefined>" : value.ToText(), pinType);
 }
 
+/// A value reaches a pin by way of its text. For a float at a number pin, the everyday case, rounding to the text's six
+/// decimals gives exactly the same without the text.
 void ConvertForPin(const GraphValue& value, std::string_view pinType, VariantValue& into)
 {
     if (value.kind == GraphValueKind::Float)
@@ -146,7 +146,6 @@ std::optional<VariantValue> OwnTrigger(const NodeEvalContext& context)
     kept.nodesStamp = context.nodes->Stamp();
     kept.linksStamp = context.links->Stamp();
     kept.entries.clear();
-    kept.entries.resize(context.node->inputs.size());
     kept.isValueLinked = std::ranges::any_of(context.links->Into(context.node->id), [](const Link& link) {
         return std::string_view(link.toPort) == PortName::kValue;
     });
@@ -164,7 +163,7 @@ InputSources& KeptSources(const NodeEvalContext& context)
     if (kept.nodeId != context.node->id || kept.nodesStamp != context.nodes->Stamp() ||
         kept.linksStamp != context.links->Stamp())
         ForgetSources(context, kept);
-    else if (kept.entries.size() != context.node->inputs.size())
+    if (kept.entries.size() != context.node->inputs.size())
         FitSources(context, kept);
     return kept;
 }
@@ -190,6 +189,27 @@ const InputSources::Entry& KeptSource(const NodeEvalContext& context, InputSourc
 {
     entry.type = node.InputType(entry.pin);
     entry.typeRevision = node.properties.Revision();
+}
+
+/// The type that a pin reads its value as: the one it declares, or for a "variant" pin the one it adopts from its
+/// source.
+std::string_view ReadingType(const NodeEvalContext& context, const std::string& pin, std::string_view declared)
+{
+    if (declared != ValueType::kVariant)
+        return declared;
+    AdoptSourceType(context, pin);
+    return context.node->InputType(pin);
+}
+
+/// `GetInputPinValue` of a pin whose source holds no value as it would be read.
+std::optional<VariantValue> ValueNotHeld(const NodeEvalContext& context, const InputSource& found,
+                                         const std::string& pin, std::string_view type, VisitedNodes& visited)
+{
+    if (const std::optional<GraphValue> value = context.ResolveFrom(found, pin, visited))
+        return ConvertForPin(*value, type);
+    if (const GraphValue* value = ValueFromVariables(context, pin))
+        return GraphValueToVariant(*value);
+    return ValueFromProperties(*context.node, pin);
 }
 
 } // namespace
@@ -251,25 +271,11 @@ std::string_view NodeEvalContext::TypeOfInput(std::size_t input) const
 
 std::optional<VariantValue> NodeEvalContext::GetInputPinValue(const std::string& pin, VisitedNodes& visited) const
 {
-    return GetInputPinValue(SourceOfPin(pin), pin, node->InputType(pin), visited);
-}
-
-std::optional<VariantValue> NodeEvalContext::GetInputPinValue(const InputSource& found, const std::string& pin,
-                                                              std::string_view type, VisitedNodes& visited) const
-{
-    if (type == ValueType::kVariant)
-    {
-        AdoptSourceType(*this, pin);
-        type = node->InputType(pin);
-    }
-
+    const InputSource found = SourceOfPin(pin);
+    const std::string_view type = ReadingType(*this, pin, node->InputType(pin));
     if (const GraphValue* held = HeldAt(found))
         return ConvertForPin(*held, type);
-    if (const std::optional<GraphValue> value = ResolveFrom(found, pin, visited))
-        return ConvertForPin(*value, type);
-    if (const GraphValue* value = ValueFromVariables(*this, pin))
-        return GraphValueToVariant(*value);
-    return ValueFromProperties(*node, pin);
+    return ValueNotHeld(*this, found, pin, type, visited);
 }
 
 InputValues NodeEvalContext::BuildInputContext(VisitedNodes& visited) const
@@ -297,15 +303,15 @@ void NodeEvalContext::BuildInputContext(VisitedNodes& visited, InputValues& valu
             continue; // This pin carries no value.
 
         const std::string& pin = entry.pin;
-        const std::string_view type = TypeOfInput(input);
+        const std::string_view type = ReadingType(*this, pin, TypeOfInput(input));
         // The everyday value, one that its source holds as it is read, goes into its entry without a copy on the way.
-        if (const GraphValue* held = type == ValueType::kVariant ? nullptr : HeldAt(entry.found))
+        if (const GraphValue* held = HeldAt(entry.found))
         {
             ConvertForPin(*held, type, values.Slot(pin));
             continue;
         }
 
-        std::optional<VariantValue> value = GetInputPinValue(entry.found, pin, type, read);
+        std::optional<VariantValue> value = ValueNotHeld(*this, entry.found, pin, type, read);
         if (!value && entry.found.link)
             value = SalvageFromSources(*this, pin, values);
         else if (!value && pin == PortName::kTriggered)

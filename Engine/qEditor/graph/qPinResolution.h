@@ -123,10 +123,6 @@ struct NodeEvalContext
     /// `SourceOfInput` first.
     std::string_view TypeOfInput(std::size_t input) const;
 
-    /// `GetInputPinValue` from a source and a declared type that are known already.
-    std::optional<VariantValue> GetInputPinValue(const InputSource& found, const std::string& pin,
-                                                 std::string_view type, VisitedNodes& visited) const;
-
     /// `EvaluateNodeOutput` for a node that has been looked up already, or null for one that does not exist.
     std::optional<GraphValue> EvaluateNodeOutput(const Node* source, int nodeId, const std::string& port,
                                                  VisitedNodes& visited) const;
