@@ -129,10 +129,17 @@ Number ValueOrThrow(const LeadingNumber<Number>& number, const char* conversion)
     throw std::invalid_argument(std::string("invalid ") + conversion + " argument");
 }
 
+/// The text of `value`, written into `buffer`.
+template <typename Real>
+std::string_view FormatInto(FormatBuffer& buffer, Real value, std::chars_format format, int precision)
+{
+    return {buffer.data(), std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, format, precision).ptr};
+}
+
 std::string Format(double value, std::chars_format format, int precision)
 {
     FormatBuffer buffer;
-    return {buffer.data(), std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, format, precision).ptr};
+    return std::string(FormatInto(buffer, value, format, precision));
 }
 
 template <typename Formatter>
@@ -208,9 +215,7 @@ void AssignFixed(std::string& text, float value)
     // Fixed notation writes the exact binary value rounded, which a float and the double made of it share; the float's
     // own conversion is the quicker.
     FormatBuffer buffer;
-    text.assign(buffer.data(), std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                             std::chars_format::fixed, kFixedDecimals)
-                                   .ptr);
+    text.assign(FormatInto(buffer, value, std::chars_format::fixed, kFixedDecimals));
 }
 
 std::string FormatGeneral(double value)
