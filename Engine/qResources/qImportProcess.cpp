@@ -175,6 +175,11 @@ ImportLimits ImportLimits::Default()
     return {MachineMemoryBytes() / 4 * 3, std::chrono::minutes(5)};
 }
 
+ImportLimits ImportLimits::ForFile(std::uint64_t /*fileSize*/)
+{
+    return Default();
+}
+
 ModelImport ImportProcesses::Run(const OpenFile& file, const std::string& hint, const IMaterialService* materials,
                                  const ImportLimits& limits)
 {

@@ -19,6 +19,10 @@ struct ImportLimits
     /// Three quarters of the machine's memory and five minutes: far beyond any sound file that a user would load,
     /// short of swapping the machine to a halt or keeping the loader thread for good.
     static ImportLimits Default();
+
+    /// The limits for one file of `fileSize` bytes: a time that grows with its size, and memory taken from what the
+    /// machine has available when the import starts.
+    static ImportLimits ForFile(std::uint64_t fileSize);
 };
 
 /// Imports model files in the import program, a process of its own, and ends the imports it runs when asked.
