@@ -8,7 +8,7 @@
 namespace lua
 {
 
-/// The standard libraries that a state may open. `io`, `os` and `debug` are not offered.
+/// The standard libraries that a state may open. Lua's io, os and debug libraries are not offered.
 enum class Library
 {
     Base,
