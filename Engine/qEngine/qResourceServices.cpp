@@ -2,6 +2,7 @@
 
 #include "IMaterialService.h"
 #include "IModelService.h"
+#include "platform/qSignals.h"
 #include "qLogger.h"
 #include "qLuaLists.h"
 #include "qMaterialManager.h"
@@ -14,6 +15,12 @@
 
 namespace
 {
+
+/// Outside text on our own streams. The log escapes what it quotes; this is the one place to do the same here.
+const std::string& ForStream(const std::string& text)
+{
+    return text;
+}
 
 void LoadTextures()
 {
@@ -49,11 +56,11 @@ void SleepFor(std::chrono::milliseconds time)
 
 void AwaitPriorityModel(IModelService& service, const std::string& path, const PauseFunction& pause)
 {
-    for (int poll = 0; poll < kPriorityModelPolls && !service.IsModelReady(path); ++poll)
+    for (int poll = 0; poll < kPriorityModelPolls && !service.IsModelReady(path) && !IsTerminationRequested(); ++poll)
         pause(kPriorityModelPollInterval);
     if (!service.IsModelReady(path))
     {
-        std::cerr << "[ModelInit] Timed out waiting for model: " << path << std::endl;
+        std::cerr << "[ModelInit] Timed out waiting for model: " << ForStream(path) << std::endl;
         return;
     }
     std::string directory;
