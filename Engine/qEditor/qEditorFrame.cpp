@@ -121,8 +121,6 @@ void UIEditor::DrawEventTick()
     g_modelCreatorCore.UpdateTick();
     if (g_ToastReporter)
         g_ToastReporter->Draw();
-    if (g_ProgressReporter)
-        g_ProgressReporter->Draw();
     DrawN();
     DrawPlacementGizmo(ui);
     ToggleDebugModeOnCtrlE(ui);
