@@ -319,7 +319,7 @@ ModelServiceImpl::Imported ModelServiceImpl::Import(const std::string& absoluteP
     {
         const std::string reason = imported.error.empty() ? kNoReason : imported.error;
         if (WasEndedFromOutside(reason))
-            kLog.Error("The import was " + reason + " (" + absolutePath + ")");
+            kLog.Error("Import failed: " + reason + " (" + absolutePath + ")");
         else
             kLog.Error("Assimp error: " + reason + " (" + absolutePath + ")");
         return {.failure = {stamp, reason}};
