@@ -1,6 +1,7 @@
 // Models that are slow or damaged, given to the real program: the window goes on drawing, a signal ends it at once,
 // and its memory stays bounded.
 
+#include "Eventually.h"
 #include "ProgramTest.h"
 
 #include <csignal>
@@ -28,43 +29,54 @@ const std::string kAbortingPly = std::string("ply\nformat ascii 1.0\nelement ver
 constexpr const char* kSwellingPly =
     "ply\nformat ascii 1.0\nelement vertex 99999999\nproperty float x\nend_header\n1 2 3";
 
-/// What the program and every process that it started hold in memory, as far as /proc tells.
-long TreeMemoryKiB(pid_t root)
+struct ProcessMemory
 {
-    std::multimap<pid_t, pid_t> children;
-    std::map<pid_t, long> resident;
+    pid_t id;
+    long residentKiB;
+};
+
+/// The program and every process that it started, as far as /proc tells.
+std::vector<ProcessMemory> ProcessTree(pid_t root)
+{
+    std::multimap<pid_t, ProcessMemory> children;
+    ProcessMemory rootMemory{root, 0};
     for (const fs::directory_entry& process : fs::directory_iterator("/proc"))
     {
         std::ifstream status(process.path() / "status");
-        pid_t id = 0;
+        ProcessMemory memory{0, 0};
         pid_t parent = 0;
-        long kib = 0;
         for (std::string key; status >> key;)
         {
             if (key == "Pid:")
-                status >> id;
+                status >> memory.id;
             else if (key == "PPid:")
                 status >> parent;
             else if (key == "VmRSS:")
-                status >> kib;
+                status >> memory.residentKiB;
         }
-        if (id != 0)
-        {
-            children.emplace(parent, id);
-            resident[id] = kib;
-        }
+        if (memory.id == root)
+            rootMemory = memory;
+        else if (memory.id != 0)
+            children.emplace(parent, memory);
     }
+    std::vector<ProcessMemory> tree = {rootMemory};
+    for (std::size_t next = 0; next < tree.size(); ++next)
+        for (auto [child, end] = children.equal_range(tree[next].id); child != end; ++child)
+            tree.push_back(child->second);
+    return tree;
+}
+
+long TreeMemoryKiB(pid_t root)
+{
     long total = 0;
-    std::vector<pid_t> open = {root};
-    while (!open.empty())
-    {
-        const pid_t id = open.back();
-        open.pop_back();
-        total += resident[id];
-        for (auto [child, end] = children.equal_range(id); child != end; ++child)
-            open.push_back(child->second);
-    }
+    for (const ProcessMemory& process : ProcessTree(root))
+        total += process.residentKiB;
     return total;
+}
+
+bool IsRunning(pid_t id)
+{
+    return fs::exists("/proc/" + std::to_string(id));
 }
 
 class ImportingModels : public ProgramTest
@@ -100,8 +112,12 @@ TEST_F(ImportingModels, FramesAreDrawnWhileAFileHangsTheImporterAndASignalEndsIt
 {
     Start({WriteModel("loop.ply", kHangingPly)});
     AwaitButton("open_model.lua");
+    std::vector<ProcessMemory> tree;
+    Await("the import to start", [&] { return (tree = ProcessTree(quarn->Id())).size() > 1; });
     Stop();
-    EXPECT_THAT(Log(), testing::Not(HasSubstr("loop.ply")));
+    EXPECT_THAT(Log(), testing::Not(HasSubstr("loop.ply"))) << "The import ran to its end";
+    for (const ProcessMemory& process : tree)
+        EXPECT_TRUE(Eventually([&] { return !IsRunning(process.id); })) << "Process " << process.id << " lives on";
 }
 
 TEST_F(ImportingModels, AModelFromTheCommandLineIsShownWhileABackgroundModelHangs)
