@@ -39,7 +39,7 @@ struct ModelRequest
 struct DialogCall
 {
     std::mutex mutex;
-    bool done = false;            ///< Guarded by `mutex`, as are the two below.
+    bool done = false; ///< Guarded by `mutex`, as are the two below.
     std::vector<std::string> paths;
     std::string problem;
 };

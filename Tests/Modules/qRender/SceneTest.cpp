@@ -19,8 +19,8 @@
 namespace
 {
 
-using testing::ElementsAre;
 using testing::AllOf;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::MatchesRegex;
 namespace fs = std::filesystem;
