@@ -158,6 +158,8 @@ TEST_F(ModelLoading, AFailureToastsTheReasonThatTheLogGives)
                 AllOf(HasSubstr("Failed to load model: lines.obj (it holds no triangles)"),
                       HasSubstr("Failed to read " + (fs::current_path() / "missing.stl").string() +
                                 ": there is no such file")));
+    // Its meshes went with the toast.
+    EXPECT_FALSE(service->TakeModel("lines.obj").IsDone());
 }
 
 TEST_F(ModelLoading, ModelsArePlacedInTheOrderAskedForWithTheProgressShownMeanwhile)
