@@ -46,6 +46,8 @@ void Engine::Initialize()
     g_renderer->startUp(g_services.Materials());
 
     g_uiEditor->InitEditor();
+    // Last, so that the window and the editor start while the priority models import.
+    g_services.AwaitPriorityModels();
 }
 
 void Engine::RunApplication()

@@ -98,14 +98,20 @@ void ResourceServices::StartModels()
     m_models = CreateModelService(GetGlobalMaterialService());
     SetGlobalModelService(m_models);
 
-    const std::vector<std::string> priorityPaths = LoadModelListFromLua("../configs/priority_models.lua");
-    const std::vector<std::string> backgroundPaths = LoadModelListFromLua("../configs/async_models.lua");
+    m_priorityModels = LoadModelListFromLua("../configs/priority_models.lua");
+    m_backgroundModels = LoadModelListFromLua("../configs/async_models.lua");
     m_models->StartAsyncWorker();
-    for (const std::string& path : priorityPaths)
+    for (const std::string& path : m_priorityModels)
         m_models->LoadModelAsync(path);
-    for (const std::string& path : priorityPaths)
+}
+
+void ResourceServices::AwaitPriorityModels()
+{
+    if (!m_models)
+        return;
+    for (const std::string& path : std::exchange(m_priorityModels, {}))
         AwaitPriorityModel(*m_models, path);
-    for (const std::string& path : backgroundPaths)
+    for (const std::string& path : std::exchange(m_backgroundModels, {}))
         m_models->LoadModelAsync(path);
 }
 
@@ -125,6 +131,8 @@ void ResourceServices::Stop()
         DestroyMaterialService(std::exchange(m_materials, nullptr));
     }
     m_collectedFrom = nullptr;
+    m_priorityModels.clear();
+    m_backgroundModels.clear();
 }
 
 void ResourceServices::CollectLoadedMaterials()
