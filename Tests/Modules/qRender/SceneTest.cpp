@@ -206,6 +206,37 @@ TEST_F(ModelLoading, ADialogThatCannotBeShownGivesAToastAndOneDialogIsOpenAtATim
     EXPECT_TRUE(g_scene.IsEmpty());
 }
 
+TEST_F(ModelLoading, FramesGoOnWhileADialogIsOpenAndAskingAgainOpensNoSecondOne)
+{
+    WriteTestFile("cube.obj", "# The file that the dialog gives.\nv 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n");
+    // A dialog that stays open until the test lets it go, and notes each time that it is opened.
+    WriteTestFile("zenity", "#!/bin/sh\necho opened >> opened.txt\nwhile [ ! -e chosen ]; do sleep 0.01; done\n"
+                            "echo " +
+                                (fs::current_path() / "cube.obj").string() + "\n");
+    fs::permissions("zenity", fs::perms::owner_all);
+    const std::string path = std::getenv("PATH");
+    setenv("PATH", (fs::current_path().string() + ":" + path).c_str(), 1);
+
+    ModelLoader::InlineLoad();
+    for (int wait = 0; wait < 60'000 && !fs::exists("opened.txt"); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(fs::exists("opened.txt"));
+    for (int frame = 0; frame < 3; ++frame)
+    {
+        ModelLoader::AddReadyModels();
+        ModelLoader::InlineLoad();
+        ModelLoader::InlineLoadMulti();
+    }
+    EXPECT_TRUE(ModelLoader::IsBusy());
+    WriteTestFile("chosen", "");
+    ServeAll();
+    setenv("PATH", path.c_str(), 1);
+
+    EXPECT_EQ(g_scene.GetObjects().size(), 1u);
+    EXPECT_EQ(ReadTestFile("opened.txt"), "opened\n");
+    EXPECT_THAT(toasts, testing::IsEmpty());
+}
+
 TEST_F(ModelLoading, AMaterialIsNamedWhileTheLoaderThreadWritesItAgain)
 {
     const MaterialManager kept = materialManager;
