@@ -2,6 +2,7 @@
 
 #include "graph/qGlobalVariables.h"
 #include "qEditor.h"
+#include "qModelLoader.h"
 #include "qObjectPool.h"
 #include "qRender.h"
 #include "qResourceServices.h"
@@ -45,6 +46,8 @@ void Engine::Initialize()
     g_renderer->startUp(g_services.Materials());
 
     g_uiEditor->InitEditor();
+    // Last, so that the window and the editor start while the priority models import.
+    g_services.AwaitPriorityModels();
 }
 
 void Engine::RunApplication()
@@ -57,6 +60,7 @@ void Engine::RunApplication()
         glfwPollEvents();
         g_renderer->input.ProcessInput(g_window, static_cast<float>(TimeSystem::DeltaTime()));
 
+        ModelLoader::AddReadyModels();
         g_renderer->Loop();
         g_uiEditor->DrawEventTick();
         // A copy, so that the callback may replace or clear itself.
@@ -74,5 +78,6 @@ void Engine::Update()
 
 void Engine::Shutdown()
 {
+    ModelLoader::DropRequests();
     renderPool.destroy(std::exchange(g_renderer, nullptr));
 }

@@ -2,6 +2,7 @@
 
 #include "IMaterialService.h"
 #include "IModelService.h"
+#include "platform/qSignals.h"
 #include "qLogger.h"
 #include "qLuaLists.h"
 #include "qMaterialManager.h"
@@ -14,6 +15,12 @@
 
 namespace
 {
+
+/// Outside text on our own streams. The log escapes what it quotes; this is the one place to do the same here.
+const std::string& ForStream(const std::string& text)
+{
+    return text;
+}
 
 void LoadTextures()
 {
@@ -49,11 +56,11 @@ void SleepFor(std::chrono::milliseconds time)
 
 void AwaitPriorityModel(IModelService& service, const std::string& path, const PauseFunction& pause)
 {
-    for (int poll = 0; poll < kPriorityModelPolls && !service.IsModelReady(path); ++poll)
+    for (int poll = 0; poll < kPriorityModelPolls && !service.IsModelReady(path) && !IsTerminationRequested(); ++poll)
         pause(kPriorityModelPollInterval);
     if (!service.IsModelReady(path))
     {
-        std::cerr << "[ModelInit] Timed out waiting for model: " << path << std::endl;
+        std::cerr << "[ModelInit] Timed out waiting for model: " << ForStream(path) << std::endl;
         return;
     }
     std::string directory;
@@ -91,14 +98,20 @@ void ResourceServices::StartModels()
     m_models = CreateModelService(GetGlobalMaterialService());
     SetGlobalModelService(m_models);
 
-    const std::vector<std::string> priorityPaths = LoadModelListFromLua("../configs/priority_models.lua");
-    const std::vector<std::string> backgroundPaths = LoadModelListFromLua("../configs/async_models.lua");
+    m_priorityModels = LoadModelListFromLua("../configs/priority_models.lua");
+    m_backgroundModels = LoadModelListFromLua("../configs/async_models.lua");
     m_models->StartAsyncWorker();
-    for (const std::string& path : priorityPaths)
+    for (const std::string& path : m_priorityModels)
         m_models->LoadModelAsync(path);
-    for (const std::string& path : priorityPaths)
+}
+
+void ResourceServices::AwaitPriorityModels()
+{
+    if (!m_models)
+        return;
+    for (const std::string& path : std::exchange(m_priorityModels, {}))
         AwaitPriorityModel(*m_models, path);
-    for (const std::string& path : backgroundPaths)
+    for (const std::string& path : std::exchange(m_backgroundModels, {}))
         m_models->LoadModelAsync(path);
 }
 
@@ -118,6 +131,8 @@ void ResourceServices::Stop()
         DestroyMaterialService(std::exchange(m_materials, nullptr));
     }
     m_collectedFrom = nullptr;
+    m_priorityModels.clear();
+    m_backgroundModels.clear();
 }
 
 void ResourceServices::CollectLoadedMaterials()

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <vector>
 
 class IMaterialService;
 class IModelService;
@@ -32,9 +33,13 @@ public:
     ResourceServices(const ResourceServices&) = delete;
     ResourceServices& operator=(const ResourceServices&) = delete;
 
-    /// Loads the textures, materials and models that the working directory's list files name: those with priority
-    /// before it returns, the others in the background.
+    /// Loads the textures and materials that the working directory's list files name, those with priority before it
+    /// returns and the others in the background, and starts importing the priority models.
     void Start();
+
+    /// Waits for each priority model in list order, then queues the background models. Whatever the caller does
+    /// between `Start` and this overlaps the imports.
+    void AwaitPriorityModels();
 
     /// Drops what is still queued, waits for the loader threads and destroys their services.
     void Stop();
@@ -51,6 +56,8 @@ private:
 
     IMaterialService* m_materials = nullptr;
     IModelService* m_models = nullptr;
+    std::vector<std::string> m_priorityModels;   ///< Until `AwaitPriorityModels`.
+    std::vector<std::string> m_backgroundModels; ///< The same.
 
     // Whose materials were last collected, and how many it had loaded by then.
     const IMaterialService* m_collectedFrom = nullptr;

@@ -2,38 +2,71 @@
 
 #include "qMeshData.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
 class IMaterialService;
 
-/// Imports STL, OBJ, PLY, FBX and DAE files, at once or on a loader thread, and caches them by absolute path.
+/// A model as the service keeps it. It never changes once loaded, so it is handed on, not copied.
+struct LoadedModel
+{
+    std::vector<MeshData> meshes;
+    std::string directory; ///< The file's folder, absolute.
+    std::string baseName;  ///< The file's name up to its last dot.
+};
+
+using SharedModel = std::shared_ptr<const LoadedModel>;
+
+/// How a model that was asked for stands: loaded, failed, or neither yet.
+struct ModelOutcome
+{
+    SharedModel model;   ///< Set once the model has loaded.
+    std::string failure; ///< Why it did not load, as the log says it; set once it has failed.
+
+    bool IsDone() const { return model || !failure.empty(); }
+};
+
+/// Imports STL, OBJ, PLY, FBX and DAE files, at once or on loader threads, and caches them by absolute path.
 /// Safe to call from any thread.
+///
+/// A failure is remembered with the file's size and modification time: the file is not imported again until either
+/// changes.
 class QRESOURCES_API IModelService
 {
 public:
-    /// Ends an import in progress at once, then waits for the loader thread to go through its queue, which it no longer
-    /// imports; `CancelPendingLoads` first drops the queue.
+    /// Ends the imports in progress at once, then waits for the loader threads to go through their queue, which they no
+    /// longer import; `CancelPendingLoads` first drops the queue.
     virtual ~IModelService() = default;
 
     /// Notes models to be queued when `LoadModel` first asks for them. It queues nothing by itself.
     virtual void RegisterDeferredModels(const std::vector<std::string>& paths) = 0;
 
-    /// Queues a model for the loader thread, unless it has been queued before.
+    /// Queues a model for the loader threads, unless it has been queued before.
     virtual void LoadModelAsync(const std::string& path) = 0;
 
-    /// Starts the loader thread, unless it is running.
+    /// Starts the loader threads, unless they are running.
     virtual void StartAsyncWorker() = 0;
 
-    /// A copy of the model's meshes, from the cache or else from the file, with the file's folder and stem.
+    /// A copy of the model's meshes, from the cache or else from the file, with the file's folder and stem. It waits
+    /// for an import of the same file that is under way rather than start another.
     /// A failure is logged and gives no meshes; `directory` and `baseName` are then untouched and nothing is cached.
+    /// A remembered failure gives no meshes at once, and is not logged again (`TakeModel` tells its reason).
     virtual std::vector<MeshData> LoadModel(const std::string& path, std::string& directory, std::string& baseName) = 0;
 
-    /// Whether the loader thread is done with the model, even if its import failed.
+    /// Whether the loader threads are done with the model, even if its import failed.
     virtual bool IsModelReady(const std::string& path) = 0;
 
-    /// Forgets the queued models that the loader thread has not started on.
+    /// Forgets the queued models that the loader threads have not started on.
     virtual void CancelPendingLoads() = 0;
+
+    /// Has the loader threads load the model unless it is loaded, being loaded, or failed and unchanged since. Unlike
+    /// `LoadModelAsync`, it asks again for a model that was loaded and handed over, or whose file has changed.
+    virtual void RequestModel(const std::string& path) = 0;
+
+    /// Never waits. A loaded model is handed over, and from then on the service keeps it only for as long as someone
+    /// holds it, so that the caller's copy of it can be the only one; a later request loads it again.
+    virtual ModelOutcome TakeModel(const std::string& path) = 0;
 };
 
 /// A new service, which also becomes the global one. Its meshes point into `materialService`, which may be null.

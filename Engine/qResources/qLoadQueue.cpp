@@ -9,15 +9,17 @@ LoadQueue::~LoadQueue()
         m_closing = true;
     }
     m_changed.notify_all();
-    if (m_thread.joinable())
-        m_thread.join();
+    for (std::thread& thread : m_threads)
+        thread.join();
 }
 
-void LoadQueue::Start(std::function<void()> serve)
+void LoadQueue::Start(const std::function<void()>& serve, int threads)
 {
     const std::scoped_lock lock(m_mutex);
-    if (!m_thread.joinable())
-        m_thread = std::thread(std::move(serve));
+    if (!m_threads.empty())
+        return;
+    for (int i = 0; i < threads; ++i)
+        m_threads.emplace_back(serve);
 }
 
 void LoadQueue::Push(std::string path)

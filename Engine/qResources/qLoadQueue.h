@@ -7,18 +7,19 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
-/// Paths that wait to be loaded, and the one thread that serves them. Safe to call from any thread.
+/// Paths that wait to be loaded, and the threads that serve them, oldest first. Safe to call from any thread.
 ///
-/// Declare it after everything that the thread uses, so that it is destroyed first.
+/// Declare it after everything that the threads use, so that it is destroyed first.
 class LoadQueue
 {
 public:
-    /// Lets the thread finish what is queued, then joins it.
+    /// Lets the threads finish what is queued, then joins them.
     ~LoadQueue();
 
-    /// Starts the thread, unless it is running. `serve` is to call `WaitForNext` until that gives nothing.
-    void Start(std::function<void()> serve);
+    /// Starts `threads` threads, unless they are running. `serve` is to call `WaitForNext` until that gives nothing.
+    void Start(const std::function<void()>& serve, int threads = 1);
 
     void Push(std::string path);
 
@@ -33,5 +34,5 @@ private:
     std::condition_variable m_changed;
     std::deque<std::string> m_paths;
     bool m_closing = false;
-    std::thread m_thread;
+    std::vector<std::thread> m_threads;
 };

@@ -22,7 +22,7 @@ void QuarnRunEditor(const RunOptions& options)
     Engine engine;
     engine.Initialize();
     for (const std::filesystem::path& model : options.models)
-        ModelLoader::LoadFromFile(model.string());
+        ModelLoader::Request(model.string());
     if (options.quitAfterFrames)
         SetFrameLimit(*options.quitAfterFrames);
     engine.RunApplication();

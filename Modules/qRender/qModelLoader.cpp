@@ -10,15 +10,51 @@
 #include "qReporters.h"
 #include "qScene.h"
 
-#include <cerrno>
+#include <chrono>
+#include <deque>
 #include <filesystem>
-#include <fstream>
-#include <system_error>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <utility>
 
 namespace
 {
 
 constexpr float kFailureToastSeconds = 4.0f;
+constexpr const char* kNoTriangles = "it holds no triangles";
+constexpr const char* kNoService = "there is no model service";
+
+using Clock = std::chrono::steady_clock;
+
+/// A model that was asked for, and what has become of it.
+struct ModelRequest
+{
+    std::string path;
+    ModelOutcome outcome;
+};
+
+/// A file dialog, which runs on a thread of its own for as long as the user takes.
+struct DialogCall
+{
+    std::mutex mutex;
+    bool done = false; ///< Guarded by `mutex`, as are the two below.
+    std::vector<std::string> paths;
+    std::string problem;
+};
+
+/// The requests in the order they were made, the progress of the current run of them, and the open dialog.
+struct LoaderState
+{
+    std::deque<ModelRequest> requests;
+    int runSize = 0; ///< Requests since there were none.
+    int runDone = 0;
+    Clock::time_point runStart;
+    std::shared_ptr<DialogCall> dialog;
+};
+
+LoaderState g_loader;
 
 /// The indices of the mesh's triangles, without those of its points and lines.
 std::vector<unsigned int> TriangleIndices(const MeshData& mesh)
@@ -51,30 +87,21 @@ StaticMesh MergeTriangles(const std::vector<MeshData>& meshes)
     return {std::move(vertices), std::move(indices)};
 }
 
+std::string FileName(const std::string& path)
+{
+    return std::filesystem::path(path).filename().string();
+}
+
 void ShowFailure(const std::string& text)
 {
     if (g_ToastReporter)
         g_ToastReporter->Show(text, kFailureToastSeconds);
 }
 
-/// Why a file gave no triangles, as far as the disk can tell.
-std::string WhyUnread(const std::string& path)
+void ReportFailure(const std::string& path, const std::string& reason)
 {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(path, error);
-    if (error)
-        return error.message();
-    if (size == 0)
-        return "the file is empty";
-    if (std::ifstream file(path, std::ios::binary); !file || file.peek() == std::ifstream::traits_type::eof())
-        return std::generic_category().message(errno);
-    return "it holds no model that can be read, or no triangles";
-}
-
-void ReportFailure(const std::string& path)
-{
-    LOG.Error("[ModelLoader] Failed to load model: " + path, 0, "qModelLoader", __LINE__);
-    ShowFailure("Failed to load model " + std::filesystem::path(path).filename().string() + ": " + WhyUnread(path));
+    LOG.Error("[ModelLoader] Failed to load model: " + path + " (" + reason + ")", 0, "qModelLoader", __LINE__);
+    ShowFailure("Failed to load model " + FileName(path) + ": " + reason);
 }
 
 void ReportDialogProblem(const std::string& problem)
@@ -83,44 +110,153 @@ void ReportDialogProblem(const std::string& problem)
         ShowFailure("Cannot show the file dialog: " + problem);
 }
 
-} // namespace
-
-ModelObject* ModelLoader::LoadFromFile(const std::string& path)
+void AddToScene(const std::string& path, const LoadedModel& model)
 {
-    std::string directory;
-    std::string name;
-    std::vector<MeshData> meshes;
-    if (IModelService* service = GetGlobalModelService())
-        meshes = service->LoadModel(path, directory, name);
-
-    StaticMesh mesh = MergeTriangles(meshes);
+    StaticMesh mesh = MergeTriangles(model.meshes);
     if (mesh.getIndices().empty())
     {
-        ReportFailure(path);
-        return nullptr;
+        ReportFailure(path, kNoTriangles);
+        return;
     }
-
-    ModelObject& object = g_scene.Add(name, std::move(mesh));
+    ModelObject& object = g_scene.Add(model.baseName, std::move(mesh));
     // The loader thread may be overwriting the record right now, so its name is read under the service's lock.
     const IMaterialService* materials = GetGlobalMaterialService();
-    if (const M_Material* material = meshes.front().material; material && materials)
+    if (const M_Material* material = model.meshes.front().material; material && materials)
         object.materialIndex = materialManager.getMaterialIndex(materials->GetNameOf(*material));
     camera.Frame(g_scene.GetBounds());
-    return &object;
+}
+
+/// Asks the service about every open request, not only the first: a model that two requests share is handed over
+/// once, and both have to hold it.
+void CollectOutcomes()
+{
+    IModelService* service = GetGlobalModelService();
+    for (ModelRequest& request : g_loader.requests)
+    {
+        if (!request.outcome.IsDone())
+            request.outcome = service ? service->TakeModel(request.path) : ModelOutcome{.failure = kNoService};
+    }
+}
+
+void PlaceFinishedInOrder()
+{
+    while (!g_loader.requests.empty() && g_loader.requests.front().outcome.IsDone())
+    {
+        const ModelRequest request = std::move(g_loader.requests.front());
+        g_loader.requests.pop_front();
+        ++g_loader.runDone;
+        if (request.outcome.model)
+            AddToScene(request.path, *request.outcome.model);
+        else
+            ReportFailure(request.path, request.outcome.failure);
+    }
+}
+
+std::string ProgressLabel()
+{
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - g_loader.runStart).count();
+    std::string label = "Importing " + FileName(g_loader.requests.front().path);
+    if (g_loader.runSize > 1)
+        label += " (" + std::to_string(g_loader.runDone + 1) + " of " + std::to_string(g_loader.runSize) + ")";
+    return label + ", " + std::to_string(seconds) + " s";
+}
+
+void ShowProgress()
+{
+    if (g_loader.requests.empty())
+    {
+        if (std::exchange(g_loader.runSize, 0) > 0 && g_ProgressReporter)
+            g_ProgressReporter->End();
+        g_loader.runDone = 0;
+        return;
+    }
+    if (g_ProgressReporter)
+        g_ProgressReporter->Update(static_cast<float>(g_loader.runDone) / static_cast<float>(g_loader.runSize),
+                                   ProgressLabel());
+}
+
+void TakeDialogResult()
+{
+    const std::shared_ptr<DialogCall> dialog = g_loader.dialog;
+    if (!dialog)
+        return;
+    std::vector<std::string> paths;
+    std::string problem;
+    {
+        const std::scoped_lock lock(dialog->mutex);
+        if (!dialog->done)
+            return;
+        paths = std::move(dialog->paths);
+        problem = std::move(dialog->problem);
+    }
+    g_loader.dialog.reset();
+    for (const std::string& path : paths)
+        ModelLoader::Request(path);
+    ReportDialogProblem(problem);
+}
+
+using AskForFiles = std::function<std::vector<std::string>(std::string* problem)>;
+
+/// The dialog outlives its frame, and may outlive the loader's state: the thread shares the call, not the state.
+void OpenDialog(AskForFiles ask)
+{
+    if (g_loader.dialog)
+        return;
+    auto dialog = std::make_shared<DialogCall>();
+    g_loader.dialog = dialog;
+    std::thread([dialog, ask = std::move(ask)] {
+        std::string problem;
+        std::vector<std::string> paths = ask(&problem);
+        const std::scoped_lock lock(dialog->mutex);
+        dialog->paths = std::move(paths);
+        dialog->problem = std::move(problem);
+        dialog->done = true;
+    }).detach();
+}
+
+} // namespace
+
+void ModelLoader::Request(const std::string& path)
+{
+    if (IModelService* service = GetGlobalModelService())
+        service->RequestModel(path);
+    if (g_loader.requests.empty() && g_loader.runSize == 0)
+        g_loader.runStart = Clock::now();
+    g_loader.requests.push_back({path, {}});
+    ++g_loader.runSize;
+}
+
+void ModelLoader::AddReadyModels()
+{
+    TakeDialogResult();
+    CollectOutcomes();
+    PlaceFinishedInOrder();
+    ShowProgress();
+}
+
+bool ModelLoader::IsBusy()
+{
+    return !g_loader.requests.empty() || g_loader.dialog;
+}
+
+void ModelLoader::DropRequests()
+{
+    g_loader.requests.clear();
+    g_loader.dialog.reset();
+    ShowProgress();
 }
 
 void ModelLoader::InlineLoad()
 {
-    std::string problem;
-    if (const std::string path = OpenFileDialog({}, g_window, &problem); !path.empty())
-        LoadFromFile(path);
-    ReportDialogProblem(problem);
+    OpenDialog([window = g_window](std::string* problem) {
+        std::vector<std::string> paths;
+        if (std::string path = OpenFileDialog({}, window, problem); !path.empty())
+            paths.push_back(std::move(path));
+        return paths;
+    });
 }
 
 void ModelLoader::InlineLoadMulti()
 {
-    std::string problem;
-    for (const std::string& path : OpenFileDialogMulti({}, g_window, &problem))
-        LoadFromFile(path);
-    ReportDialogProblem(problem);
+    OpenDialog([window = g_window](std::string* problem) { return OpenFileDialogMulti({}, window, problem); });
 }

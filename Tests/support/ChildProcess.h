@@ -22,6 +22,7 @@ public:
     ~ChildProcess();
 
     void Signal(int signal);
+    pid_t Id() const { return m_id; }
 
     /// Empty while the program runs.
     std::optional<Ending> Poll();

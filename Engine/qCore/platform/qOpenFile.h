@@ -20,7 +20,7 @@ struct FileStamp
 };
 
 /// No value when there is no such file.
-std::optional<FileStamp> StampOf(const char* path);
+QCORE_API std::optional<FileStamp> StampOf(const char* path);
 
 /// Owns an unbuffered file of the operating system. Every operation on one that is not open fails.
 class QCORE_API OpenFile

@@ -52,6 +52,8 @@ void ProgressBarWindow::Draw()
     const ScopedWindow window(ui, "__ProgressOverlay__", nullptr, kWindowFlags);
     if (!window)
         return;
+    // Panels that open meanwhile must not hide it.
+    ui.BringWindowToFront();
     if (!label.empty())
     {
         CenterNextItem(ui, ui.CalcTextSize(label).x);

@@ -178,6 +178,8 @@ public:
     void LoadModelAsync(const std::string&) override {}
     void StartAsyncWorker() override {}
     void CancelPendingLoads() override {}
+    void RequestModel(const std::string&) override {}
+    ModelOutcome TakeModel(const std::string&) override { return {}; }
     std::vector<MeshData> LoadModel(const std::string& path, std::string&, std::string&) override
     {
         loaded.push_back(path);

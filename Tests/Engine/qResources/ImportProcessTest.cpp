@@ -135,8 +135,7 @@ TEST_F(ImportProcess, TheLoaderThreadMarksAFileThatKillsTheImporterReadyAndGoesO
     service.LoadModelAsync("abort.ply");
     service.LoadModelAsync("good.stl");
     service.StartAsyncWorker();
-    ASSERT_TRUE(Eventually([&] { return service.IsModelReady("good.stl"); }));
-    EXPECT_TRUE(service.IsModelReady("abort.ply"));
+    ASSERT_TRUE(Eventually([&] { return service.IsModelReady("good.stl") && service.IsModelReady("abort.ply"); }));
     EXPECT_THAT(output.TakeErr(), HasSubstr("stopped on signal 6"));
     fs::remove("good.stl");
     EXPECT_THAT(Load("good.stl"), SizeIs(1));

@@ -2,6 +2,12 @@
 #include "qMaterialServiceImpl.h"
 #include "qModelServiceImpl.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <thread>
+
 using namespace testing;
 namespace fs = std::filesystem;
 
@@ -25,6 +31,11 @@ protected:
     std::string directory = "untouched";
     std::string baseName = "untouched";
 };
+
+/// A PLY file whose header the importer never gets past: it waits for the time limit.
+const std::string kHangingPly = "ply\nformat ascii 1.0\nelement vertex 3\nproperty float x\nproperty float y\n"
+                                "property float z\nelement face 1\nproperty list uchar int vertex_indices\n\v"
+                                "end_header\n0 0 0\n1 0 0\n0 1 0\n3 0 1 2\n";
 
 /// Stands in for a machine that runs out of memory during the first import.
 struct MaterialsThatThrowOnce : MaterialServiceImpl
@@ -63,26 +74,71 @@ TEST_F(ModelService, EveryPathToAFileSharesOneCacheEntry)
     EXPECT_FALSE(service.IsModelReady("models/archive.tar.stl"));
 }
 
-TEST_F(ModelService, AFailureIsLoggedChangesNothingAndIsTriedAgain)
+TEST_F(ModelService, AFileThatCannotBeReadFailsWithItsOwnCauseAndOneBigEnoughGoesToTheImporter)
 {
-    const std::string tooSmall = "[ModelService] Failed to read or too small: " + Absolute("m.stl");
-    const std::pair<std::size_t, std::string> cases[] = {
-        {0, tooSmall}, {63, tooSmall}, {64, "[ModelService] Assimp error: "}};
-    for (const auto& [size, message] : cases)
+    WriteTestFile("tiny.stl", std::string(63, 'x'));
+    WriteTestFile("garbage.stl", std::string(64, 'x'));
+    WriteTestFile("locked.stl", SheetStlBytes(1, 1));
+    fs::permissions("locked.stl", fs::perms::none);
+    fs::create_directory("folder.stl");
+    ASSERT_EQ(mkfifo("pipe.stl", 0600), 0);
+    fs::create_symlink("loop.stl", "loop.stl");
+    WriteTestFile("huge.stl", "");
+    fs::resize_file("huge.stl", std::uint64_t{3} << 30); // Sparse: it takes no room.
+
+    const bool canReadAnything = geteuid() == 0;
+    const std::pair<std::string, std::string> cases[] = {
+        {"missing.stl", "there is no such file"},
+        {"folder.stl", "it is a folder"},
+        {"pipe.stl", "it is not a regular file"},
+        {"loop.stl", "too many levels of symbolic links"},
+        {"locked.stl", canReadAnything ? "" : "it is not readable"},
+        {"tiny.stl", "it is too small (63 bytes)"},
+        {"huge.stl", "it is too large (3221225472 bytes)"},
+        {std::string(5000, 'x'), "file name too long"},
+    };
+    for (const auto& [path, reason] : cases)
     {
-        WriteTestFile("m.stl", std::string(size, 'x'));
-        EXPECT_THAT(Load("m.stl"), IsEmpty());
-        EXPECT_THAT(output.TakeErr(), HasSubstr(message));
+        if (reason.empty())
+            continue;
+        EXPECT_THAT(Load(path), IsEmpty()) << path;
+        EXPECT_THAT(output.TakeErr(), HasSubstr("[ModelService] Failed to read " + Absolute(path) + ": " + reason));
+        EXPECT_EQ(service.TakeModel(path).failure, reason);
     }
-    for (const std::string& path :
-         {std::string("missing.stl"), std::string(), std::string("."), std::string(5000, 'x')})
-    {
-        EXPECT_THAT(Load(path), IsEmpty());
-        EXPECT_THAT(output.TakeErr(), HasSubstr("[ModelService] Failed to read or too small: "));
-    }
+    EXPECT_THAT(Load("garbage.stl"), IsEmpty());
+    EXPECT_THAT(output.TakeErr(), HasSubstr("[ModelService] Assimp error: "));
     EXPECT_EQ(directory + baseName, "untoucheduntouched");
+}
+
+TEST_F(ModelService, AFailureIsImportedOnceUntilTheFileChanges)
+{
+    std::vector<std::string> imports;
+    service.SetImportHook([&](const std::string& path) { imports.push_back(path); });
+    WriteTestFile("m.stl", std::string(64, 'x'));
+    EXPECT_THAT(Load("m.stl"), IsEmpty());
+    const std::string reason = service.TakeModel("m.stl").failure;
+    EXPECT_THAT(output.TakeErr(), HasSubstr("Assimp error: " + reason + " (" + Absolute("m.stl") + ")"));
+
+    // Neither a second load, nor the loader thread, nor a request tries it again, or logs it again.
+    EXPECT_THAT(Load("./m.stl"), IsEmpty());
+    service.LoadModelAsync("m.stl");
+    service.RequestModel("m.stl");
+    service.StartAsyncWorker();
+    ASSERT_TRUE(EventuallyReady("m.stl"));
+    EXPECT_EQ(service.TakeModel("m.stl").failure, reason);
+    EXPECT_THAT(imports, ElementsAre(Absolute("m.stl")));
+    EXPECT_EQ(output.TakeErr(), "");
+
+    // A new modification time is a change, even with the same bytes.
+    fs::last_write_time("m.stl", fs::last_write_time("m.stl") + std::chrono::seconds(1));
+    EXPECT_THAT(Load("m.stl"), IsEmpty());
+    EXPECT_THAT(imports, SizeIs(2));
 
     WriteTestFile("m.stl", SheetStlBytes(1, 1));
+    service.RequestModel("m.stl");
+    EXPECT_EQ(service.TakeModel("m.stl").failure, "") << "The failure of an older file is stale";
+    ASSERT_TRUE(Eventually([&] { return service.TakeModel("m.stl").IsDone(); }));
+    EXPECT_THAT(imports, SizeIs(3));
     EXPECT_THAT(Load("m.stl"), SizeIs(1));
 }
 
@@ -120,7 +176,7 @@ TEST_F(ModelService, TheLoaderThreadCachesEachModelOnceAndMarksFailuresReadyToo)
     EXPECT_THAT(Load("good.stl"), SizeIs(1));
 }
 
-TEST_F(ModelService, AnExceptionOnTheLoaderThreadFailsOneModelOnly)
+TEST_F(ModelService, AnExceptionOnALoaderThreadFailsOneModelOnly)
 {
     MaterialsThatThrowOnce throwing(nullptr);
     ModelServiceImpl starved(&throwing);
@@ -131,9 +187,13 @@ TEST_F(ModelService, AnExceptionOnTheLoaderThreadFailsOneModelOnly)
     }
     starved.StartAsyncWorker();
 
-    ASSERT_TRUE(Eventually([&] { return starved.IsModelReady("second.stl"); }));
-    EXPECT_TRUE(starved.IsModelReady("first.stl"));
-    EXPECT_THAT(output.TakeErr(), AllOf(HasSubstr("first.stl (std::bad_alloc)"), Not(HasSubstr("second.stl"))));
+    ASSERT_TRUE(Eventually([&] { return starved.IsModelReady("first.stl") && starved.IsModelReady("second.stl"); }));
+    const std::string err = output.TakeErr();
+    EXPECT_THAT(err, HasSubstr(" (std::bad_alloc)"));
+    std::string folderOut, nameOut;
+    const std::size_t loaded = starved.LoadModel("first.stl", folderOut, nameOut).size() +
+                               starved.LoadModel("second.stl", folderOut, nameOut).size();
+    EXPECT_EQ(loaded, 1u);
 }
 
 TEST_F(ModelService, ADeferredModelIsQueuedOnlyWhenItIsAskedFor)
@@ -176,6 +236,80 @@ TEST_F(ModelService, ACancelledModelIsNotLoadedButMayBeQueuedAgain)
     service.StartAsyncWorker();
     ASSERT_TRUE(EventuallyReady("again.stl"));
     EXPECT_FALSE(service.IsModelReady("dropped.stl"));
+}
+
+TEST_F(ModelService, AHangingImportDelaysNoOtherFile)
+{
+    service.SetImportLimits({std::uint64_t{1} << 30, std::chrono::minutes(1)});
+    std::atomic<int> started = 0;
+    service.SetImportHook([&](const std::string&) { ++started; });
+    WriteTestFile("loop.ply", kHangingPly);
+    WriteTestFile("good.stl", SheetStlBytes(1, 1));
+    WriteTestFile("queued.stl", SheetStlBytes(2, 1));
+    service.LoadModelAsync("loop.ply");
+    service.StartAsyncWorker();
+    ASSERT_TRUE(Eventually([&] { return started == 1; }));
+
+    EXPECT_THAT(Load("good.stl"), SizeIs(1));
+    if (ModelServiceImpl::LoaderThreadCount() > 1)
+    {
+        service.LoadModelAsync("queued.stl");
+        EXPECT_TRUE(EventuallyReady("queued.stl"));
+    }
+    EXPECT_FALSE(service.IsModelReady("loop.ply"));
+    EXPECT_EQ(service.TakeModel("loop.ply").failure, "");
+}
+
+TEST_F(ModelService, ManyRequestsForOneFileImportItOnce)
+{
+    std::atomic<int> imports = 0;
+    // A slow import, so that the other requests come while it runs.
+    service.SetImportHook([&](const std::string&) {
+        ++imports;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    });
+    WriteTestFile("m.stl", SheetStlBytes(3, 3));
+    service.StartAsyncWorker();
+    service.RequestModel("m.stl");
+    service.LoadModelAsync("m.stl");
+    std::vector<std::thread> loaders;
+    std::atomic<int> loaded = 0;
+    for (int i = 0; i < 4; ++i)
+        loaders.emplace_back([&] {
+            std::string folderOut, nameOut;
+            loaded += static_cast<int>(service.LoadModel("m.stl", folderOut, nameOut).size());
+        });
+    for (std::thread& loader : loaders)
+        loader.join();
+    ASSERT_TRUE(EventuallyReady("m.stl"));
+    EXPECT_EQ(loaded, 4);
+    EXPECT_EQ(imports, 1);
+}
+
+TEST_F(ModelService, AHandedOverModelIsKeptOnlyWhileItsHolderKeepsIt)
+{
+    int imports = 0;
+    service.SetImportHook([&](const std::string&) { ++imports; });
+    WriteTestFile("m.stl", SheetStlBytes(2, 2));
+    EXPECT_EQ(service.TakeModel("m.stl").IsDone(), false);
+    const std::vector<MeshData> copy = Load("m.stl");
+
+    SharedModel taken = service.TakeModel("m.stl").model;
+    ASSERT_NE(taken, nullptr);
+    EXPECT_EQ(taken->meshes[0].vertices, copy[0].vertices);
+    EXPECT_EQ(taken->baseName, "m");
+    EXPECT_EQ(service.TakeModel("./m.stl").model, taken);
+    EXPECT_THAT(Load("m.stl"), SizeIs(1));
+    EXPECT_EQ(imports, 1);
+    const std::weak_ptr<const LoadedModel> watched = taken;
+    taken.reset();
+    EXPECT_TRUE(watched.expired()) << "The service still holds the model";
+
+    EXPECT_FALSE(service.TakeModel("m.stl").IsDone());
+    service.RequestModel("m.stl");
+    service.StartAsyncWorker();
+    ASSERT_TRUE(Eventually([&] { return service.TakeModel("m.stl").IsDone(); }));
+    EXPECT_EQ(imports, 2);
 }
 
 TEST_F(ModelService, DestroyingAServiceClearsTheGlobalOnlyIfItIsThatOne)
