@@ -8,7 +8,8 @@ struct ToolDefinition
 {
     ToolMode mode;
     const char* name;
-    bool editsMesh = false;           ///< Editing is all it is for, so entering it says that nothing will happen.
+    /// It is there to edit the mesh, so entering it says that the edit will not happen. What it shows, it still shows.
+    bool editsMesh = false;
     bool hidesTransformGizmo = false; ///< It has a gizmo of its own, or wants the clicks on the model.
     void (*update)() = nullptr;       ///< Once a frame.
     void (*click)(const SurfaceHit&) = nullptr;
