@@ -52,8 +52,14 @@ TEST_F(Tools, EditingCommandsSaySoAndLeaveTheMeshAlone)
 {
     g_SelectionManager.Select(&cube);
     const auto revision = cube.model.getMesh()->getRevision();
-    const std::function<void()> commands[] = {EnableCutTool, ApplyBlock, GenerateBaseForSelectedModel,
-                                              [] { simplifyMesh(NAN); }, [] { subdivideLoopMesh(1 << 30); }};
+    const std::function<void()> commands[] = {EnableCutTool,
+                                              ApplyBlock,
+                                              GenerateBaseForSelectedModel,
+                                              [] { simplifyMesh(NAN); },
+                                              [] { subdivideLoopMesh(1 << 30); },
+                                              EnableBlockTool,
+                                              EnableTextTool,
+                                              EnablePonticTool};
     for (const auto& command : commands)
     {
         toasts.clear();
