@@ -1,4 +1,5 @@
 #include "browser/qContenBrowser.h"
+#include "commands/qDesktopOpening.h"
 #include "commands/qEditorCommands.h"
 #include "console/qConsole.h"
 #include "graph/qGraph.h"
@@ -125,6 +126,7 @@ void UIEditor::DrawEventTick()
     AskToConfirmExit();
     DrawMeasurementLabels();
     g_modelCreatorCore.UpdateTick();
+    ToastFailedOpenings();
     if (g_ToastReporter)
         g_ToastReporter->Draw();
     DrawN();
