@@ -1,3 +1,4 @@
+#include "console/qConsole.h"
 #include "graph/qScriptRunner.h"
 #include "qCamera.h"
 #include "qConsoleCommands.h"
@@ -157,6 +158,8 @@ TEST_F(EditorFrameTest, KeysChooseThePlacementGizmosOperation)
 TEST_F(EditorFrameTest, KeysTypedIntoAFieldAreNoShortcuts)
 {
     *Var::debugMode = true;
+    if (!g_console)
+        g_console = consolePool.create(); // An earlier editor of this process took it.
     Start();
     g_primitiveGizmo.operation = PrimitiveGizmo::Translate;
     driver.Tap(UIKey::GraveAccent);
