@@ -94,7 +94,7 @@ void RecallLine(ImGuiInputTextCallbackData& field, int step)
     const std::size_t count = g_line.ranLines.size();
     if ((step < 0 && g_line.recalled == 0) || (step > 0 && g_line.recalled >= count))
         return;
-    g_line.recalled += step;
+    g_line.recalled = step < 0 ? g_line.recalled - 1 : g_line.recalled + 1;
     const std::string text = g_line.recalled < count ? g_line.ranLines[g_line.recalled] : std::string();
     field.DeleteChars(0, field.BufTextLen);
     field.InsertChars(0, text.c_str());
