@@ -184,6 +184,28 @@ TEST_F(EditorFrameTest, KeysTypedIntoAFieldAreNoShortcuts)
     EXPECT_FALSE(editor.consoleVisible);
 }
 
+TEST_F(EditorFrameTest, ARunningGraphsKeyIsNotHeardWhileAFieldTakesTheKeys)
+{
+    WriteTestFile("scripts/keys.lua", R"(function BuildGraph(ctx)
+        local key = ctx:CreateKeyPressNode("W", "key_down", ImVec2(0, 0))
+        ctx:CreateLink(key, "exec", ctx:CreateNodeFromAutoFunction("TogglWireframe", ImVec2(0, 0)), "exec")
+    end)");
+    *Var::debugMode = true;
+    if (!g_console)
+        g_console = consolePool.create(); // An earlier editor of this process took it.
+    Start();
+    *Var::wireframe = false;
+    LuaCall_RunScript("keys.lua", "", false);
+    driver.Tap(UIKey::GraveAccent);
+    driver.Click("##Input");
+    driver.Tap(UIKey::W);
+    EXPECT_FALSE(*Var::wireframe);
+
+    driver.ClickAt({900, 500});
+    driver.Tap(UIKey::W);
+    EXPECT_TRUE(*Var::wireframe);
+}
+
 TEST_F(EditorFrameTest, TheDebugWindowShowsTheCameraAndTheGizmo)
 {
     Start();
