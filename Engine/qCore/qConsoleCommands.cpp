@@ -75,6 +75,17 @@ std::string JoinFirst(const Words& words, std::size_t count)
         joined += ' ' + words[i];
     return joined;
 }
+
+/// How many of the words name the command with the longest name that starts them; 0 for none.
+std::size_t CommandWordCount(const Words& words)
+{
+    for (std::size_t count = words.size(); count > 0; --count)
+    {
+        if (g_registeredCommands.contains(JoinFirst(words, count)))
+            return count;
+    }
+    return 0;
+}
 } // namespace
 
 void RegisterCommand(const std::string& name, CommandHandler handler)
@@ -82,22 +93,25 @@ void RegisterCommand(const std::string& name, CommandHandler handler)
     g_registeredCommands[name] = std::move(handler);
 }
 
+bool HasCommand(const std::string& line)
+{
+    return CommandWordCount(SplitWords(line)) > 0;
+}
+
 void ExecuteCommand(const std::string& line)
 {
     const Words words = SplitWords(line);
     if (words.empty())
         return;
-    for (std::size_t count = words.size(); count > 0; --count)
+    const std::size_t count = CommandWordCount(words);
+    if (count == 0)
     {
-        const auto found = g_registeredCommands.find(JoinFirst(words, count));
-        if (found == g_registeredCommands.end())
-            continue;
-        // A command may replace itself while it runs, so call a copy.
-        const CommandHandler handler = found->second;
-        handler(Words(words.begin() + static_cast<std::ptrdiff_t>(count), words.end()));
+        LOG.Warning("Unknown command: " + words.front(), 0.0, kSourceFile, kUnknownCommandLine);
         return;
     }
-    LOG.Warning("Unknown command: " + words.front(), 0.0, kSourceFile, kUnknownCommandLine);
+    // A command may replace itself while it runs, so call a copy.
+    const CommandHandler handler = g_registeredCommands.at(JoinFirst(words, count));
+    handler(Words(words.begin() + static_cast<std::ptrdiff_t>(count), words.end()));
 }
 
 void InitBuiltInCommands()

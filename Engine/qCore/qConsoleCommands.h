@@ -15,6 +15,9 @@ using CommandTable = std::unordered_map<std::string, CommandHandler>;
 /// Adds or replaces a command. Its name may be several words with single blanks between them.
 QCORE_API void RegisterCommand(const std::string& name, CommandHandler handler);
 
+/// Whether `ExecuteCommand` would find a command for the line.
+QCORE_API bool HasCommand(const std::string& line);
+
 /// Runs the command with the longest name that starts the line, or logs a warning. A handler's exception passes on.
 QCORE_API void ExecuteCommand(const std::string& line);
 

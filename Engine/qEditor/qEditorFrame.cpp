@@ -1,4 +1,5 @@
 #include "browser/qContenBrowser.h"
+#include "commands/qDesktopOpening.h"
 #include "commands/qEditorCommands.h"
 #include "console/qConsole.h"
 #include "graph/qGraph.h"
@@ -12,6 +13,7 @@
 #include "qModelExport.h"
 #include "qModelLoader.h"
 #include "qReporters.h"
+#include "qShortcuts.h"
 #include "qUIScale.h"
 #include "ui/IUIContext.h"
 #include "ui/qCanvas.h"
@@ -82,23 +84,28 @@ void AskToConfirmExit()
         LuaCall_RunScript("exit_window.lua", "-1", false);
 }
 
-void DrawPlacementGizmo(IUIContext& ui)
+void SetPlacementOperation(PrimitiveGizmo::Operation operation)
 {
-    if (ui.IsKeyPressed(UIKey::T))
-        g_primitiveGizmo.operation = PrimitiveGizmo::Translate;
-    else if (ui.IsKeyPressed(UIKey::R))
-        g_primitiveGizmo.operation = PrimitiveGizmo::Rotate;
-    else if (ui.IsKeyPressed(UIKey::E))
-        g_primitiveGizmo.operation = PrimitiveGizmo::Scale;
-    DrawPrimitiveGizmo(g_primitiveGizmo, ui.GetBackgroundDrawList(), ui.GetIO().DisplaySize);
+    g_primitiveGizmo.operation = operation;
 }
 
-void ToggleDebugModeOnCtrlE(IUIContext& ui)
+void ToggleDebugMode()
 {
-    if (!ui.IsKeyPressed(UIKey::E, /*repeat=*/false) || !ui.GetIO().KeyCtrl)
-        return;
     const bool on = Toggle(Var::debugMode);
     std::cout << "EnableDebugMode: " << (on ? "ON" : "OFF") << std::endl;
+}
+
+/// The keys of the frame. Held down, a key repeats only where its row says so.
+const Shortcut kShortcuts[] = {
+    {UIKey::T, ShortcutModifier::None, /*repeats=*/true, [] { SetPlacementOperation(PrimitiveGizmo::Translate); }},
+    {UIKey::R, ShortcutModifier::None, /*repeats=*/true, [] { SetPlacementOperation(PrimitiveGizmo::Rotate); }},
+    {UIKey::E, ShortcutModifier::None, /*repeats=*/true, [] { SetPlacementOperation(PrimitiveGizmo::Scale); }},
+    {UIKey::E, ShortcutModifier::Ctrl, /*repeats=*/false, ToggleDebugMode},
+};
+
+void DrawPlacementGizmo(IUIContext& ui)
+{
+    DrawPrimitiveGizmo(g_primitiveGizmo, ui.GetBackgroundDrawList(), ui.GetIO().DisplaySize);
 }
 
 } // namespace
@@ -119,11 +126,12 @@ void UIEditor::DrawEventTick()
     AskToConfirmExit();
     DrawMeasurementLabels();
     g_modelCreatorCore.UpdateTick();
+    ToastFailedOpenings();
     if (g_ToastReporter)
         g_ToastReporter->Draw();
     DrawN();
+    RunShortcuts(ui, kShortcuts);
     DrawPlacementGizmo(ui);
-    ToggleDebugModeOnCtrlE(ui);
     UpdateRunningScripts();
     DrawHeatMap();
 
@@ -133,7 +141,7 @@ void UIEditor::DrawEventTick()
 
 void UIEditor::Inputs()
 {
-    if (g_UIContext->IsKeyPressed(UIKey::GraveAccent, /*repeat=*/false))
+    if (IsShortcutPressed(*g_UIContext, {UIKey::GraveAccent, ShortcutModifier::None, /*repeats=*/false}))
         consoleVisible = !consoleVisible;
     if (consoleVisible && g_console)
         g_console->DrawConsole();

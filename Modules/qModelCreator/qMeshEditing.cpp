@@ -10,6 +10,11 @@ void ReportMeshEditingUnavailable(std::string_view operation)
     LOG.Warning(message, 0, "qMeshEditing", __LINE__);
 }
 
+void NoteMeshEditingUnavailable(std::string_view tool)
+{
+    LOG.Info(std::string(tool) + ": shown only, Quarn Engine does not edit meshes");
+}
+
 bool HasSelectedTriangles()
 {
     return false;

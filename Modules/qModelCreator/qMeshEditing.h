@@ -9,6 +9,10 @@
 /// Tells the user, with a toast and a warning in the log, that `operation` did nothing.
 void ReportMeshEditingUnavailable(std::string_view operation);
 
+/// Notes in the log that `tool` shows what it would edit, and edits nothing. Unlike a command that only edits, such a
+/// tool does something, so nothing pops up.
+void NoteMeshEditingUnavailable(std::string_view tool);
+
 QMODELCREATOR_API void ApplyBlock();
 QMODELCREATOR_API void ApplyPaintTool(float strength);
 QMODELCREATOR_API void ApplyPontic();

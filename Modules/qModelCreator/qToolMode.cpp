@@ -41,6 +41,8 @@ void ActivateTool(ToolMode mode)
     current_tool_Mode = mode;
     if (CurrentTool().editsMesh)
         ReportMeshEditingUnavailable(CurrentTool().name);
+    else if (CurrentTool().previewsEdit)
+        NoteMeshEditingUnavailable(CurrentTool().name);
 }
 
 void RegisterTools()

@@ -104,3 +104,43 @@ void OpenInNotepadPlusPlus(const std::string& path)
     if (!error)
         StartDetachedProcess({"xdg-open", absolutePath});
 }
+
+namespace
+{
+/// What xdg-open's exit status means, in the words of its manual.
+std::string OpeningFailure(int status)
+{
+    switch (status)
+    {
+    case 0:
+        return {};
+    case 2:
+        return "it does not exist";
+    case 3:
+        return "no program is set up to open it";
+    case 4:
+        return "the program that opens it failed";
+    case 127:
+        return "xdg-open cannot be started";
+    default:
+        return "xdg-open failed with status " + std::to_string(status);
+    }
+}
+} // namespace
+
+std::string OpenWithDesktopProgram(const std::string& path, std::chrono::milliseconds patience)
+{
+    std::error_code error;
+    const fs::path absolutePath = fs::absolute(path, error);
+    if (error)
+        return error.message();
+    try
+    {
+        const std::optional<int> status = StartWatchedProcess({"xdg-open", absolutePath}, patience);
+        return status ? OpeningFailure(*status) : std::string();
+    }
+    catch (const std::system_error& failure)
+    {
+        return failure.what();
+    }
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -22,3 +23,8 @@ QCORE_API std::string SaveFileDialog(const std::string& defaultExtension, const 
 
 /// Opens a file in the program that the desktop prefers for it. Neither waits nor reports.
 QCORE_API void OpenInNotepadPlusPlus(const std::string& path);
+
+/// Opens a file in the program that the desktop prefers for it, and waits up to `patience` for word that this failed:
+/// then why, such as "no program is set up to open it". Empty when it worked, or when the opening still goes on by
+/// then: a program that opens the file may run for as long as the user keeps it. Blocks, so call it beside the frame.
+QCORE_API std::string OpenWithDesktopProgram(const std::string& path, std::chrono::milliseconds patience);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,11 @@ ProcessResult RunProcess(CommandLine command);
 
 /// Starts a program that lives on by itself. Whether it started is not known.
 void StartDetachedProcess(CommandLine command);
+
+/// Starts a program that lives on by itself, and waits up to `patience` to see it end: then its exit status (127 when
+/// it could not be started, -1 when a signal ended it). Nothing when it still runs. Throws `std::system_error` when
+/// no process can be made.
+std::optional<int> StartWatchedProcess(CommandLine command, std::chrono::milliseconds patience);
 
 /// The argument list that the spawning calls take: pointers into `command`, ended by a null.
 std::vector<char*> ToArgv(CommandLine& command);

@@ -1,6 +1,7 @@
 #include "browser/qBrowserDrawer.h"
 
 #include "browser/qBrowserIcons.h"
+#include "commands/qDesktopOpening.h"
 #include "graph/qNodeEditor.h"
 #include "platform/qDesktop.h"
 #include "platform/qEncoding.h"
@@ -247,7 +248,7 @@ void BrowserDrawer::DrawItemMenu(IUIContext& ui)
     if (IsScript(m_menuTarget) && ui.MenuItem("Copy Script Reference"))
         CopyScriptReference(m_menuTarget);
     if (ui.MenuItem("Open in Notepad"))
-        OpenInNotepadPlusPlus(m_menuTarget.string());
+        OpenInDesktopProgram(m_menuTarget.string());
     if (ui.MenuItem("Delete File"))
         DeleteBrowserItem(m_menuTarget);
 

@@ -25,6 +25,8 @@ constexpr ImGuiWindowFlags kDropDownFlags =
     ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoScrollbar |
     ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoSavedSettings;
 
+constexpr std::size_t kKeptLines = 64; ///< How many run lines Up and Down bring back.
+
 struct InputLine
 {
     std::array<char, 256> buffer{};
@@ -35,53 +37,135 @@ struct InputLine
     bool takeFocus = false;
     bool moveCursorToEnd = false;
     ImVec2 min, max; ///< On the screen, as last drawn.
+
+    std::vector<std::string> ranLines; ///< Oldest first.
+    std::size_t recalled = 0;          ///< Which of `ranLines` the line shows; their count for a new line.
 };
 
 InputLine g_line;
 ConsoleHistory g_history;
 bool g_showLogFilters = false;
 
-/// Replaces the line, offers nothing for it, and lets the user type on from its end.
-void SetLine(const std::string& text, bool takeFocus)
+/// Replaces the line and offers nothing for it. The user types on from its end.
+void SetLine(const std::string& text)
 {
     CopyToBuffer(text, g_line.buffer);
     g_line.completedText = g_line.buffer.data();
     g_line.suggestions.clear();
     g_line.selected = kNoSuggestion;
-    g_line.takeFocus = takeFocus;
-    g_line.moveCursorToEnd = takeFocus;
+    g_line.moveCursorToEnd = true;
 }
 
 void AcceptSuggestion(int index)
 {
-    SetLine(CompletionText(g_line.suggestions[index]), /*takeFocus=*/true);
+    SetLine(CompletionText(g_line.suggestions[index]));
 }
 
-/// A field that is given the focus selects all its text, and the next key would replace the completion.
-int PlaceCursor(ImGuiInputTextCallbackData* field)
+void RememberRanLine(const std::string& line)
 {
-    if (std::exchange(g_line.moveCursorToEnd, false))
+    if (!line.empty() && (g_line.ranLines.empty() || g_line.ranLines.back() != line))
+        g_line.ranLines.push_back(line);
+    if (g_line.ranLines.size() > kKeptLines)
+        g_line.ranLines.erase(g_line.ranLines.begin());
+    g_line.recalled = g_line.ranLines.size();
+}
+
+void ForgetLines()
+{
+    SetLine("");
+    g_line.takeFocus = g_line.moveCursorToEnd = false;
+    g_line.ranLines.clear();
+    g_line.recalled = 0;
+}
+
+void MoveSelection(int step)
+{
+    const int count = static_cast<int>(g_line.suggestions.size());
+    if (g_line.selected == kNoSuggestion)
+        g_line.selected = step > 0 ? 0 : count - 1; // Up from nothing goes to the end of the list, as in a menu.
+    else
+        g_line.selected = (g_line.selected + step + count) % count;
+    g_line.scrollToSelected = true;
+}
+
+/// Puts an earlier line, or after the last of them an empty one, in the field. No completions are offered for it.
+void RecallLine(ImGuiInputTextCallbackData& field, int step)
+{
+    const std::size_t count = g_line.ranLines.size();
+    if ((step < 0 && g_line.recalled == 0) || (step > 0 && g_line.recalled >= count))
+        return;
+    g_line.recalled = step < 0 ? g_line.recalled - 1 : g_line.recalled + 1;
+    const std::string text = g_line.recalled < count ? g_line.ranLines[g_line.recalled] : std::string();
+    field.DeleteChars(0, field.BufTextLen);
+    field.InsertChars(0, text.c_str());
+    g_line.completedText = text;
+}
+
+/// Up and Down move through the completions while there are some, and through the lines that have run otherwise.
+/// Either way they stay in the field, which would otherwise hand them, and the keyboard, to the window.
+int OnFieldEvent(ImGuiInputTextCallbackData* field)
+{
+    if (field->EventFlag == ImGuiInputTextFlags_CallbackHistory)
+    {
+        const int step = field->EventKey == ImGuiKey_UpArrow ? -1 : +1;
+        if (g_line.suggestions.empty())
+            RecallLine(*field, step);
+        else
+            MoveSelection(step);
+    }
+    // A field that is given the focus selects all its text, and the next key would replace a completion.
+    else if (std::exchange(g_line.moveCursorToEnd, false))
         field->CursorPos = field->SelectionStart = field->SelectionEnd = field->BufTextLen;
     return 0;
 }
 
-/// True in the frame in which the line loses the keyboard, as it does to Enter.
-bool DrawInputRow(IUIContext& ui, float width)
+/// Enter in the field: accepts the chosen completion, or else runs the line.
+void ConfirmLine()
 {
-    const ScopedGroup row(ui);
+    if (g_line.selected != kNoSuggestion)
+    {
+        AcceptSuggestion(g_line.selected);
+        return;
+    }
+    const std::string line = g_line.buffer.data();
+    SetLine("");
+    RememberRanLine(line);
+    ExecuteConsoleLine(line);
+}
+
+/// The field, which runs its line on Enter. Enter and Esc take the keyboard from a field; the line asks for it back at
+/// once, so that it has it again in the next frame, before any key typed meanwhile is dropped.
+void DrawInputField(IUIContext& ui, float width)
+{
     if (std::exchange(g_line.takeFocus, false))
         ui.SetKeyboardFocusHere();
-    ui.SetNextItemWidth(width - kFilterButtonGap - kFilterButtonWidth);
-    ui.InputText("##Input", g_line.buffer.data(), g_line.buffer.size(), ImGuiInputTextFlags_CallbackAlways,
-                 PlaceCursor);
-    const bool lostFocus = ui.IsItemDeactivated();
+    ui.SetNextItemWidth(width);
+    const std::array<char, 256> before = g_line.buffer;
+    const bool entered = ui.InputText("##Input", g_line.buffer.data(), g_line.buffer.size(),
+                                      ImGuiInputTextFlags_EnterReturnsTrue | ImGuiInputTextFlags_CallbackAlways |
+                                          ImGuiInputTextFlags_CallbackHistory,
+                                      OnFieldEvent);
+    // Esc would put back the text that the field had when it took the keyboard, which may be a line that has run.
+    const bool cancelled = !entered && ui.IsItemDeactivated() && ui.IsKeyPressed(UIKey::Escape, /*repeat=*/false);
     g_line.min = ui.GetItemRectMin();
     g_line.max = ui.GetItemRectMax();
+    if (!entered && !cancelled)
+        return;
 
+    ui.SetKeyboardFocusHere(-1);
+    if (entered)
+        ConfirmLine();
+    else
+        SetLine(before.data());
+}
+
+void DrawInputRow(IUIContext& ui, float width)
+{
+    const ScopedGroup row(ui);
+    DrawInputField(ui, width - kFilterButtonGap - kFilterButtonWidth);
     ui.SameLine(0.0f, kFilterButtonGap);
     if (ui.Button("F", {kFilterButtonWidth, g_line.max.y - g_line.min.y}))
         g_showLogFilters = !g_showLogFilters;
-    return lostFocus;
 }
 
 void RefreshSuggestions()
@@ -91,36 +175,6 @@ void RefreshSuggestions()
     g_line.completedText = g_line.buffer.data();
     g_line.suggestions = CompleteConsoleLine(g_line.completedText);
     g_line.selected = kNoSuggestion;
-}
-
-void MoveSelection(int step)
-{
-    const int count = static_cast<int>(g_line.suggestions.size());
-    if (count == 0)
-        return;
-    if (g_line.selected == kNoSuggestion)
-        g_line.selected = step > 0 ? 0 : count - 1; // Up from nothing goes to the end of the list, as in a menu.
-    else
-        g_line.selected = (g_line.selected + step + count) % count;
-    g_line.scrollToSelected = true;
-}
-
-/// Keys are read from the keyboard's state, so they act wherever the focus is.
-void HandleKeys(IUIContext& ui, bool wasTyping)
-{
-    if (ui.IsKeyPressed(UIKey::DownArrow))
-        MoveSelection(+1);
-    else if (ui.IsKeyPressed(UIKey::UpArrow))
-        MoveSelection(-1);
-    else if (!ui.IsKeyPressed(UIKey::Enter, /*repeat=*/false))
-        return;
-    else if (g_line.selected != kNoSuggestion)
-        AcceptSuggestion(g_line.selected);
-    else
-    {
-        ExecuteConsoleLine(g_line.buffer.data());
-        SetLine("", /*takeFocus=*/wasTyping);
-    }
 }
 
 void DrawSuggestions(IUIContext& ui)
@@ -138,7 +192,11 @@ void DrawSuggestions(IUIContext& ui)
     {
         const ScopedID id(ui, i); // A name may be listed twice.
         if (ui.Selectable(g_line.suggestions[i], i == g_line.selected))
+        {
             AcceptSuggestion(i);
+            g_line.takeFocus = true;
+            break;
+        }
         else if (i == g_line.selected && std::exchange(g_line.scrollToSelected, false))
             ui.SetScrollHereY();
     }
@@ -170,7 +228,7 @@ Console::Console() = default;
 
 Console::~Console()
 {
-    SetLine("", /*takeFocus=*/false);
+    ForgetLines();
     g_showLogFilters = false;
     LOG.Destroy("Console destroyed");
 }
@@ -187,9 +245,8 @@ void Console::DrawConsole()
 
     const ImVec2 room = ui.GetContentRegionAvail();
     g_history.Draw(ui, {room.x, room.y - std::max(kInputRowHeight, ui.GetFrameHeightWithSpacing())});
-    const bool wasTyping = DrawInputRow(ui, room.x);
+    DrawInputRow(ui, room.x);
     RefreshSuggestions();
-    HandleKeys(ui, wasTyping);
     DrawSuggestions(ui);
     DrawFilterWindow(ui);
 }

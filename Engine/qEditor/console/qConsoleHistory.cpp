@@ -26,12 +26,23 @@ static_assert(std::size(kLevels) == ConsoleHistory::kLevelCount);
 constexpr float kFollowDistance = 10.0f; ///< How near its end the view counts as being there.
 const ImVec2 kLineSpacing{0.0f, 2.0f};
 const ImVec2 kFilterListSize{204.0f, 140.0f};
+constexpr float kWrapAtWindowEdge = 0.0f;
+
+/// Lines wrap at the window's edge, so that a long message reads without scrolling sideways.
+struct [[nodiscard]] ScopedWrapAtEdge : UIScope
+{
+    explicit ScopedWrapAtEdge(IUIContext& ui) : UIScope(ui, &IUIContext::PopTextWrapPos)
+    {
+        ui.PushTextWrapPos(kWrapAtWindowEdge);
+    }
+};
 
 } // namespace
 
 void ConsoleHistory::Draw(IUIContext& ui, const ImVec2& size) const
 {
-    const ScopedChild child(ui, "ConsoleScroll", size, false, ImGuiWindowFlags_HorizontalScrollbar);
+    const ScopedChild child(ui, "ConsoleScroll", size);
+    const ScopedWrapAtEdge wrap(ui);
     StyleScope style(ui);
     style.Var(ImGuiStyleVar_ItemSpacing, kLineSpacing);
     const bool atEnd = ui.GetScrollY() >= ui.GetScrollMaxY() - kFollowDistance;

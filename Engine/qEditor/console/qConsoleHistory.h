@@ -16,7 +16,7 @@ public:
 
     ConsoleHistory() { m_shown.fill(true); }
 
-    /// The lines, each in its level's colour. Follows new ones until the user scrolls up.
+    /// The lines, each in its level's colour and wrapped at the width. Follows new ones until the user scrolls up.
     void Draw(IUIContext& ui, const ImVec2& size) const;
 
     /// The contents of the "Log Filters" window.

@@ -5,15 +5,16 @@
 #include "qText.h"
 #include "qVariableText.h"
 #include "registry/qFunctionRegistry.h"
+#include "registry/qTypedArguments.h"
 
 #include <algorithm>
 
 namespace
 {
 
-// The message carries a fixed line number, so that it reads the same however this file changes.
+// A refusal carries a fixed line number, so that it reads the same however this file changes.
 constexpr const char* kSourceFile = "qConsole";
-constexpr int kInvalidValueLine = 269;
+constexpr int kRefusalLine = 269;
 
 struct Assignment
 {
@@ -64,7 +65,7 @@ bool ShowOrSetVariable(const std::string& line)
         LOG.Info("Set " + name + " = " + value);
     else
         LOG.Error("Invalid value for variable: " + RefusalText(name, variable->type, value), 0.0, kSourceFile,
-                  kInvalidValueLine);
+                  kRefusalLine);
     return true;
 }
 
@@ -83,7 +84,14 @@ bool CallFunction(const std::string& line)
     if (function == registry.end())
         return false;
 
-    const VariantValue result = function->invoker(arguments);
+    std::string refusal;
+    const std::optional<std::vector<std::string>> typed = ReadTypedArguments(*function, arguments, &refusal);
+    if (!typed)
+    {
+        LOG.Error(name + " was not called: " + refusal, 0.0, kSourceFile, kRefusalLine);
+        return true;
+    }
+    const VariantValue result = function->invoker(*typed);
     const bool returnedTrue = result.type == VariantKind::Boolean && VariantToBool(result);
     LOG.Info(name + (returnedTrue ? "(...) returned true" : "(...) executed"));
     return true;
@@ -128,7 +136,8 @@ void ExecuteConsoleLine(const std::string& line)
 {
     if (ShowOrSetVariable(line) || CallFunction(line))
         return;
-    LOG.Input("Executed command: " + line);
+    if (ConsoleCommands::HasCommand(line))
+        LOG.Input("Executed command: " + line);
     ConsoleCommands::ExecuteCommand(line);
 }
 

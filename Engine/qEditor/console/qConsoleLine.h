@@ -15,7 +15,8 @@ std::vector<std::string> CompleteConsoleLine(const std::string& line);
 std::string CompletionText(const std::string& completion);
 
 /// Shows ("name") or sets ("name = value", "name value") a variable, which goes by what follows the last dot of its
-/// name; else calls a function with that many arguments; else runs a command. The outcome goes to the log.
+/// name; else calls a function with that many arguments, only when each reads whole as its parameter's type; else runs
+/// a command. The outcome goes to the log: a refused value or argument, or an unknown command, alone.
 void ExecuteConsoleLine(const std::string& line);
 
 /// True for Boolean true, a Number other than 0 and the Strings "true" and "1".

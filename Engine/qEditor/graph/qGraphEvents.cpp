@@ -81,7 +81,8 @@ void UpdateKeyPress(NodeGraphExecutor& graph, Node& node)
 {
     const auto named = GetKeyNameMap().find(node.get_property(NodeProperty::kKey));
     const UIKey key = named == GetKeyNameMap().end() ? UIKey::None : named->second;
-    const bool down = key != UIKey::None && g_UIContext->IsKeyDown(key);
+    // A key typed into a text field is the field's.
+    const bool down = key != UIKey::None && !g_UIContext->GetIO().WantTextInput && g_UIContext->IsKeyDown(key);
 
     bool& wasDown = graph.prevKeyDown[static_cast<std::size_t>(key)];
     FireOnEvent(graph, node, kKeyEvents, wasDown, down);

@@ -2,6 +2,7 @@
 
 #include "graph/qNodeActions.h"
 #include "graph/qReused.h"
+#include "graph/qScriptRunner.h"
 #include "qText.h"
 
 #include <iostream>
@@ -185,10 +186,10 @@ void ReportCurrentException()
     }
     catch (const std::exception& error)
     {
-        std::cerr << "[Lua] Exception: " << error.what() << '\n';
+        ReportScriptError("Exception", {}, error.what());
     }
     catch (...)
     {
-        std::cerr << "[Lua] Unknown error\n";
+        ReportScriptError("Unknown error");
     }
 }

@@ -6,7 +6,9 @@
 #include "graph/qScriptApi.h"
 #include "qEditorGlobals.h"
 #include "qFileAccess.h"
+#include "qLogger.h"
 #include "qLuaFiles.h"
+#include "qNumberText.h"
 #include "qReporters.h"
 #include "qScene.h"
 #include "qSelectionManager.h"
@@ -24,9 +26,33 @@ namespace
 constexpr char kArchiveFolder[] = "scripts";
 constexpr char kDiskFolder[] = "../scripts";
 constexpr float kToastSeconds = 2.5f;
+constexpr float kErrorToastSeconds = 6.0f;
 constexpr int kMaxNesting = 32;
 
 lua::State g_vfsLuaState;
+
+/// The files of the scripts being run, innermost last, for a failure whose report cannot name its file.
+std::vector<std::string> g_filesInProgress;
+
+class [[nodiscard]] ScriptInProgress
+{
+public:
+    explicit ScriptInProgress(const std::string& file) { g_filesInProgress.push_back(file); }
+    ~ScriptInProgress() { g_filesInProgress.pop_back(); }
+
+    ScriptInProgress(const ScriptInProgress&) = delete;
+    ScriptInProgress& operator=(const ScriptInProgress&) = delete;
+};
+
+/// The line of the first "file:line:" that Lua put in its message; 0 when it gave none.
+int LuaLineOf(const std::string& detail, const std::string& file)
+{
+    const std::string marker = FileNamePart(file) + ':';
+    const std::size_t at = file.empty() ? std::string::npos : detail.find(marker);
+    if (at == std::string::npos)
+        return 0;
+    return TryParseInt(std::string_view(detail).substr(at + marker.size())).value_or(0);
+}
 
 /// One level of scripts starting or triggering scripts. False when that has gone too deep.
 ///
@@ -78,19 +104,19 @@ bool BuildFromScript(const std::string& path, const std::shared_ptr<NodeGraphExe
     g_luaState.SetGlobal(kBuildGraphGlobal, {});
     if (const lua::Result run = RunLuaScriptFile(path); !run)
     {
-        std::cerr << "[Lua] Error loading script: " << run.error << '\n';
+        ReportScriptError("Error loading script", path, run.error);
         return false;
     }
 
     const lua::Value buildGraph = g_luaState.Global(kBuildGraphGlobal);
     if (buildGraph.IsNil())
     {
-        std::cerr << "[Lua] BuildGraph(ctx) not defined\n";
+        ReportScriptError("BuildGraph(ctx) not defined", path);
         return false;
     }
     if (const lua::Result build = buildGraph.Call({graph}); !build)
     {
-        std::cerr << "[Lua] BuildGraph failed: " << build.error << '\n';
+        ReportScriptError("BuildGraph failed", path, build.error);
         return false;
     }
     graph->UpdateNextIdFromNodes();
@@ -99,6 +125,7 @@ bool BuildFromScript(const std::string& path, const std::shared_ptr<NodeGraphExe
 
 void StartGraph(const std::string& name, const std::string& path)
 {
+    const ScriptInProgress running(path);
     std::erase_if(g_runningScripts, IsNamed(name));
 
     const auto graph = std::make_shared<NodeGraphExecutor>();
@@ -178,6 +205,7 @@ void LuaCall_TriggerScriptNode(const std::string& scriptName, const std::string&
     const auto node = std::ranges::find(graph->nodes, nodeName, &Node::name);
     if (node == graph->nodes.end())
         return;
+    const ScriptInProgress inProgress(graph->name);
     if (const NestingLevel level{scriptName})
         RunPass(*graph, node->id);
 }
@@ -190,7 +218,25 @@ void UpdateRunningScripts()
 
     // A script may restart itself from here, so walk a copy of the list.
     for (const std::shared_ptr<NodeGraphExecutor>& graph : std::vector(g_runningScripts))
+    {
+        const ScriptInProgress running(graph->name);
         UpdateGraphEvents(*graph);
+    }
+}
+
+void ReportScriptError(const std::string& what, std::string file, const std::string& detail)
+{
+    if (file.empty() && !g_filesInProgress.empty())
+        file = g_filesInProgress.back();
+    std::string text = "[Lua] " + what;
+    if (!file.empty())
+        text += " in " + file;
+    if (!detail.empty())
+        text += ": " + detail;
+
+    LOG.Error(text, 0.0, file.empty() ? nullptr : file.c_str(), LuaLineOf(detail, file));
+    if (g_ToastReporter)
+        g_ToastReporter->Show(text, kErrorToastSeconds);
 }
 
 std::optional<std::string> FindScriptPath(const std::string& scriptName)

@@ -15,6 +15,11 @@ struct Result;
 /// The graphs of the scripts that have been run, oldest first and one for each script name.
 extern std::vector<std::shared_ptr<NodeGraphExecutor>> g_runningScripts;
 
+/// Tells of a failure of a script that the user started, in the window as a toast and in the log, which the console
+/// lists: "[Lua] BuildGraph(ctx) not defined in ../scripts/a.lua". An empty `file` means the script being run, if one
+/// is; Lua's `detail` names the line where it knows one, and the log gives that line.
+QEDITOR_API void ReportScriptError(const std::string& what, std::string file = {}, const std::string& detail = {});
+
 /// Runs the graph script whose file is named `scriptName`: calls its `BuildGraph(ctx)` on a new graph, fires the Entry
 /// nodes and keeps the graph running in place of the script's previous one.
 ///

@@ -4,7 +4,6 @@
 #include "qEditorGlobals.h"
 #include "qLogger.h"
 
-#include <iostream>
 #include <utility>
 #include <vector>
 
@@ -74,7 +73,7 @@ std::optional<lua::Value> CallScriptFunction(const std::string& name)
     const lua::Result result = function.Call();
     if (!result)
     {
-        std::cerr << "[Lua] Script error: " << result.error << std::endl;
+        ReportScriptError("Script error in " + name + "()", {}, result.error);
         return std::nullopt;
     }
     return result.value;

@@ -31,13 +31,21 @@ void CheckForUpdate()
     g_versionConfig.loadConfig(getExecutableDir() + "/version.cfg");
     *Var::localVersion = g_versionConfig.getConfigValue("version");
 
-    if (!is_update_available(Var::localVersion->c_str()))
+    *Var::showUpdatePanel = false;
+    if (!*get_update_download_url())
     {
-        *Var::showUpdatePanel = false;
-        std::cout << "[Updater] Application is up to date." << std::endl;
+        std::cout << "[Updater] No update address is set in version.cfg, so no update was looked for." << std::endl;
         return;
     }
+    const bool isLater = is_update_available(Var::localVersion->c_str());
     *Var::remoteVersion = get_remote_version();
+    if (!isLater)
+    {
+        // The server's failure has been reported: only an answer shows that this version is the latest.
+        if (!Var::remoteVersion->empty())
+            std::cout << "[Updater] Application is up to date." << std::endl;
+        return;
+    }
     *Var::updateDescription = get_update_description();
     *Var::showUpdatePanel = true;
     std::cout << "[Updater] New version available: " << *Var::remoteVersion << std::endl;

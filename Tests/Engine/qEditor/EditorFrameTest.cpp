@@ -1,3 +1,4 @@
+#include "console/qConsole.h"
 #include "graph/qScriptRunner.h"
 #include "qCamera.h"
 #include "qConsoleCommands.h"
@@ -13,6 +14,7 @@
 namespace
 {
 
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::IsSupersetOf;
 using testing::Not;
@@ -50,7 +52,8 @@ TEST_F(EditorFrameTest, StartUpRunsItsScriptsInOrderAndConnectsTheTools)
     EXPECT_EQ(Marks(), "AB");
     EXPECT_TRUE(ConsoleCommands::GetRegisteredCommands().contains("listvars"));
     EXPECT_FALSE(*Var::showUpdatePanel);
-    EXPECT_THAT(output.TakeOut(), HasSubstr("[Updater] Application is up to date.\n"));
+    EXPECT_THAT(output.TakeOut(),
+                AllOf(HasSubstr("[Updater] No update address is set in version.cfg"), Not(HasSubstr("up to date"))));
 
     ModelObject& cube = AddCube();
     driver.Frames(2);
@@ -127,6 +130,7 @@ TEST_F(EditorFrameTest, HeldKeysToggleOnce)
 {
     *Var::debugMode = false;
     Start();
+    g_primitiveGizmo.operation = PrimitiveGizmo::Translate;
     for (const UIKey key : {UIKey::GraveAccent, UIKey::LeftCtrl, UIKey::E})
         driver.KeyDown(key);
     for (int frame = 0; frame < 60; ++frame)
@@ -135,7 +139,7 @@ TEST_F(EditorFrameTest, HeldKeysToggleOnce)
         ASSERT_TRUE(*Var::debugMode && editor.consoleVisible) << "frame " << frame;
     }
     EXPECT_THAT(output.TakeOut(), HasSubstr("EnableDebugMode: ON\n"));
-    EXPECT_EQ(g_primitiveGizmo.operation, PrimitiveGizmo::Scale);
+    EXPECT_EQ(g_primitiveGizmo.operation, PrimitiveGizmo::Translate) << "E with Ctrl is only the debug mode's key";
 }
 
 TEST_F(EditorFrameTest, KeysChooseThePlacementGizmosOperation)
@@ -149,6 +153,57 @@ TEST_F(EditorFrameTest, KeysChooseThePlacementGizmosOperation)
         EXPECT_EQ(g_primitiveGizmo.operation, operation);
     }
     EXPECT_THAT(output.TakeOut(), Not(HasSubstr("EnableDebugMode")));
+}
+
+TEST_F(EditorFrameTest, KeysTypedIntoAFieldAreNoShortcuts)
+{
+    *Var::debugMode = true;
+    if (!g_console)
+        g_console = consolePool.create(); // An earlier editor of this process took it.
+    Start();
+    g_primitiveGizmo.operation = PrimitiveGizmo::Translate;
+    driver.Tap(UIKey::GraveAccent);
+    driver.Click("##Input");
+    for (const UIKey key : {UIKey::R, UIKey::E, UIKey::GraveAccent})
+        driver.Tap(key);
+    driver.Type("re`");
+    EXPECT_EQ(g_primitiveGizmo.operation, PrimitiveGizmo::Translate);
+    EXPECT_TRUE(editor.consoleVisible);
+
+    driver.Tap(UIKey::LeftCtrl, UIKey::E); // A key with a modifier is still the editor's.
+    EXPECT_FALSE(*Var::debugMode);
+    *Var::debugMode = true;
+
+    driver.ClickAt({900, 500}); // Away from every field, which lets the keyboard go.
+    driver.Tap(UIKey::R);
+    EXPECT_EQ(g_primitiveGizmo.operation, PrimitiveGizmo::Rotate);
+    for (const UIKey modifier : {UIKey::LeftShift, UIKey::LeftAlt, UIKey::LeftCtrl})
+        driver.Tap(modifier, UIKey::T);
+    EXPECT_EQ(g_primitiveGizmo.operation, PrimitiveGizmo::Rotate);
+    driver.Tap(UIKey::GraveAccent);
+    EXPECT_FALSE(editor.consoleVisible);
+}
+
+TEST_F(EditorFrameTest, ARunningGraphsKeyIsNotHeardWhileAFieldTakesTheKeys)
+{
+    WriteTestFile("scripts/keys.lua", R"(function BuildGraph(ctx)
+        local key = ctx:CreateKeyPressNode("W", "key_down", ImVec2(0, 0))
+        ctx:CreateLink(key, "exec", ctx:CreateNodeFromAutoFunction("TogglWireframe", ImVec2(0, 0)), "exec")
+    end)");
+    *Var::debugMode = true;
+    if (!g_console)
+        g_console = consolePool.create(); // An earlier editor of this process took it.
+    Start();
+    *Var::wireframe = false;
+    LuaCall_RunScript("keys.lua", "", false);
+    driver.Tap(UIKey::GraveAccent);
+    driver.Click("##Input");
+    driver.Tap(UIKey::W);
+    EXPECT_FALSE(*Var::wireframe);
+
+    driver.ClickAt({900, 500});
+    driver.Tap(UIKey::W);
+    EXPECT_TRUE(*Var::wireframe);
 }
 
 TEST_F(EditorFrameTest, TheDebugWindowShowsTheCameraAndTheGizmo)

@@ -61,6 +61,18 @@ TEST_F(Tools, EditingCommandsSaySoAndLeaveTheMeshAlone)
         EXPECT_THAT(toasts, testing::ElementsAre(HasSubstr("does not edit meshes")));
         EXPECT_THAT(output.TakeOut() + output.TakeErr(), HasSubstr("does not edit meshes"));
     }
+
+    // These show where an edit would go, such as the heat map of the undercuts, so they only note it in the log.
+    for (const auto& command : {EnableBlockTool, EnableTextTool, EnablePonticTool})
+    {
+        toasts.clear();
+        LOG.ClearLogs();
+        command();
+        EXPECT_THAT(toasts, testing::IsEmpty());
+        ASSERT_EQ(LOG.GetLogs().size(), 1);
+        EXPECT_THAT(LOG.GetLogs().front().message, HasSubstr("shown only, Quarn Engine does not edit meshes"));
+        EXPECT_EQ(output.TakeErr(), "");
+    }
     EXPECT_EQ(cube.model.getMesh()->getRevision(), revision);
 }
 

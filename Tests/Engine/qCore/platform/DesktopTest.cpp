@@ -75,4 +75,28 @@ TEST_F(Desktop, AFileOpensByItsAbsolutePathWithoutAWaitOrAZombie)
     EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
     EXPECT_THAT(Arguments(), ElementsAre(std::filesystem::absolute("-a $(b).lua").string()));
 }
+
+TEST_F(Desktop, AnOpeningThatFailsSaysWhyAndOneThatGoesOnIsNotWaitedFor)
+{
+    const struct
+    {
+        const char* script; ///< Of the opener; none when it is missing.
+        const char* reason;
+    } cases[] = {
+        {nullptr, "xdg-open cannot be started"},
+        {"exit 3", "no program is set up to open it"},
+        {"exit 4", "the program that opens it failed"},
+        {"exit 9", "xdg-open failed with status 9"},
+        {"exit 0", ""},
+        {"/bin/sleep 0.3", ""},
+    };
+    for (const auto& [script, reason] : cases)
+    {
+        if (script)
+            Install("xdg-open", script);
+        EXPECT_EQ(OpenWithDesktopProgram("a b.lua", std::chrono::milliseconds(100)), reason) << script;
+        EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1) << script;
+    }
+    EXPECT_THAT(Arguments(), ElementsAre(std::filesystem::absolute("a b.lua").string()));
+}
 } // namespace

@@ -4,6 +4,13 @@
 #include "qEditor.h"
 #include "registry/qFunctionRegistry.h"
 #include "support/editor/EditorTest.h"
+#include "ui/qUIScopes.h"
+
+#include <GLFW/glfw3.h>
+#include <imgui_internal.h>
+
+#include <array>
+#include <typeinfo>
 
 namespace
 {
@@ -71,7 +78,7 @@ TEST_F(ConsoleTest, AVariableIsShownAndSetByItsShortName)
     for (const char* line : {"fizz = many", "fizz = 7th", "fizz 7.5"})
         EXPECT_THAT(Execute(line), ElementsAre(HasSubstr("Invalid value for variable: fizz (int) cannot take")))
             << line;
-    EXPECT_THAT(Execute("drink.fizz 7"), ElementsAre(StartsWith("Executed"), HasSubstr("Unknown command")));
+    EXPECT_THAT(Execute("drink.fizz 7"), ElementsAre(HasSubstr("Unknown command: drink.fizz")));
     EXPECT_THAT(Execute("fizz"), ElementsAre("fizz = 6"));
     EXPECT_THAT(Execute("fizz =  "), ElementsAre("fizz = 6"));
 }
@@ -114,10 +121,53 @@ TEST_F(ConsoleTest, AFunctionIsChosenByItsArgumentCountAndAnythingElseIsACommand
     EXPECT_THAT(Execute("zzCall a"), ElementsAre("zzCall(...) executed"));
     EXPECT_THAT(Execute("zzCall  a b"), ElementsAre("zzCall(...) returned true"));
     EXPECT_THAT(g_calls, ElementsAre("a", "b"));
-    EXPECT_THAT(Execute("zzCall"), ElementsAre("Executed command: zzCall", HasSubstr("Unknown command: zzCall")));
+    EXPECT_THAT(Execute("zzCall"), ElementsAre(HasSubstr("Unknown command: zzCall")));
     EXPECT_THAT(Execute("zzJump high"), ElementsAre("Executed command: zzJump high"));
     EXPECT_THAT(g_calls, ElementsAre("high"));
-    EXPECT_THAT(Execute(""), ElementsAre("Executed command: "));
+    EXPECT_THAT(Execute(""), IsEmpty());
+}
+
+TEST_F(ConsoleTest, AnArgumentThatItsParameterCannotReadIsRefusedAndTheFunctionIsNotCalled)
+{
+    const auto invoker = [](const Texts& words) {
+        g_calls = words;
+        return VariantValue::FromNumber(0.0f);
+    };
+    const std::vector<FunctionRecord> saved = GetFunctionRegistry();
+    GetFunctionRegistry().push_back({.name = "zzPaint",
+                                     .paramCount = 3,
+                                     .invoker = invoker,
+                                     .paramNames = {"color", "on", "count"},
+                                     .paramTypes = {typeid(Vec3).name(), typeid(bool).name(), typeid(int).name()}});
+    const struct
+    {
+        const char* line;
+        const char* refusal; ///< Empty when the call goes through.
+        Texts call;
+    } cases[] = {
+        {"zzPaint 0.2,0.4,1 TRUE 7", "", {"0.2,0.4,1", "true", "7"}},
+        {"zzPaint 1,2,3 0 -3", "", {"1,2,3", "false", "-3"}},
+        {"zzPaint a,b 1 7", "color (vec3) cannot take \"a,b\"", {}},
+        {"zzPaint 1,2 1 7", "color (vec3) cannot take \"1,2\"", {}},
+        {"zzPaint 1,2,3 yes 7", "on (bool) cannot take \"yes\"", {}},
+        {"zzPaint 1,2,3 1 7x", "count (int) cannot take \"7x\"", {}},
+    };
+    for (const auto& [line, refusal, call] : cases)
+    {
+        g_calls = {"not called"};
+        if (*refusal)
+        {
+            EXPECT_THAT(Execute(line), ElementsAre(HasSubstr(std::string("zzPaint was not called: ") + refusal)))
+                << line;
+            EXPECT_THAT(g_calls, ElementsAre("not called")) << line;
+        }
+        else
+        {
+            EXPECT_THAT(Execute(line), ElementsAre("zzPaint(...) executed")) << line;
+            EXPECT_EQ(g_calls, call) << line;
+        }
+    }
+    RestoreFunctionRegistry(saved);
 }
 
 TEST_F(ConsoleTest, TheFirstWordIsCompletedFromCommandsThenVariablesThenFunctions)
@@ -145,6 +195,107 @@ TEST_F(ConsoleTest, TypingGoesOnAfterACompletionAndAfterALineHasRun)
     Type(" їжак");
     driver.Tap(UIKey::Enter);
     EXPECT_THAT(g_calls, ElementsAre("їжак"));
+}
+
+TEST_F(ConsoleTest, TheLineKeepsEveryKeyTypedRightAfterEnter)
+{
+    driver.Click("##Input");
+    driver.Frames(2);
+    for (const char* line : {"zzJump a", "zzJump b"})
+    {
+        driver.Type(line);
+        driver.Tap(UIKey::Enter);
+    }
+    EXPECT_THAT(g_calls, ElementsAre("b"));
+
+    // Enter and the next line's keys come in before one frame is drawn.
+    for (const int action : {kActionPress, kActionRelease})
+        g_inputQueue.Push(KeyEvent{GLFW_KEY_ENTER, 0, action, 0});
+    for (const char letter : std::string_view("zzJump c"))
+        g_inputQueue.Push(TextEvent{static_cast<unsigned char>(letter)});
+    g_inputQueue.Push(KeyEvent{GLFW_KEY_ENTER, 0, kActionPress, 0});
+    g_inputQueue.Push(KeyEvent{GLFW_KEY_ENTER, 0, kActionRelease, 0});
+    driver.Frames(8);
+    EXPECT_THAT(g_calls, ElementsAre("c"));
+    EXPECT_TRUE(driver.ui().GetIO().WantTextInput) << "The line has kept the keyboard";
+}
+
+TEST_F(ConsoleTest, UpAndDownWithoutCompletionsBringBackTheLinesThatRan)
+{
+    driver.Click("##Input");
+    driver.Frames(2);
+    for (const char* line : {"fizz = 5", "zzJump x"})
+    {
+        driver.Type(line);
+        driver.Tap(UIKey::Enter);
+    }
+    for (const UIKey key : {UIKey::UpArrow, UIKey::UpArrow, UIKey::UpArrow, UIKey::DownArrow, UIKey::UpArrow})
+        driver.Tap(key);
+    EXPECT_FALSE(driver.Has("[var] fizz")) << "A line brought back offers no completions";
+    driver.Type("0");
+    driver.Tap(UIKey::Enter);
+    EXPECT_EQ(fizz, 50);
+
+    driver.Tap(UIKey::UpArrow);
+    driver.Tap(UIKey::DownArrow);
+    driver.Type("zzJump y");
+    driver.Tap(UIKey::Enter);
+    EXPECT_THAT(g_calls, ElementsAre("y"));
+}
+
+TEST_F(ConsoleTest, EscClosesTheCompletionsAndLeavesTheLineAsItIs)
+{
+    driver.Click("##Input");
+    Type("zzJump a"); // What the field holds when it takes the keyboard again below: Esc used to bring it back.
+    driver.ClickAt({1000, 600});
+    driver.Click("##Input");
+    driver.Frames(2);
+    for (int i = 0; i < 6; ++i)
+        driver.Tap(UIKey::Backspace);
+    EXPECT_TRUE(driver.Has("[script] zzJump"));
+
+    driver.Tap(UIKey::Escape);
+    EXPECT_FALSE(driver.Has("[script] zzJump"));
+    driver.Type("Jump b");
+    driver.Tap(UIKey::Enter);
+    EXPECT_THAT(g_calls, ElementsAre("b"));
+}
+
+TEST_F(ConsoleTest, EnterInAnotherFieldLeavesTheLineAlone)
+{
+    std::array<char, 32> other{};
+    driver.SetDraw([&] {
+        console.DrawConsole();
+        driver.ui().SetNextWindowPos({700, 400});
+        const ScopedWindow window(driver.ui(), "Other");
+        driver.ui().InputText("##other", other.data(), other.size());
+    });
+    driver.Click("##Input");
+    Type("fizz = 9");
+    driver.Click("##other");
+    LOG.ClearLogs();
+    driver.Type("12");
+    driver.Tap(UIKey::Enter);
+    EXPECT_EQ(fizz, 1);
+    EXPECT_THAT(LOG.GetLogs(), IsEmpty());
+    EXPECT_STREQ(other.data(), "12");
+}
+
+TEST_F(ConsoleTest, ALongLineWrapsAtTheWindowsWidth)
+{
+    LOG.ClearLogs();
+    const std::string message(400, 'w');
+    LOG.Error("Cannot read " + message, 0.0, "test", 1);
+    driver.Frames(2);
+    const ImGuiWindow* history = nullptr;
+    for (const ImGuiWindow* window : ImGui::GetCurrentContext()->Windows)
+    {
+        if (std::string_view(window->Name).find("ConsoleScroll") != std::string_view::npos)
+            history = window;
+    }
+    ASSERT_NE(history, nullptr);
+    EXPECT_LE(history->ContentSize.x, history->Size.x);
+    EXPECT_GT(history->ContentSize.y, 3 * driver.ui().GetTextLineHeightWithSpacing());
 }
 
 TEST_F(ConsoleTest, AHiddenLevelStaysInTheHistory)

@@ -210,7 +210,7 @@ TEST_F(GraphEvents, FailingOrGraphGrowingPassLeavesTheRestOfTheFrameAlone)
     }
     EXPECT_THAT(Update(), ElementsAre("after a failing target", "last", "after a failing target"));
     const std::string errors = output.TakeErr();
-    EXPECT_THAT(errors, testing::StartsWith("[Lua] Exception: "));
+    EXPECT_THAT(errors, testing::HasSubstr("[Lua] Exception: "));
     EXPECT_EQ(std::ranges::count(errors, '\n'), 3) << errors;
 }
 

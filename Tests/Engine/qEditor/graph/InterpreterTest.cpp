@@ -235,7 +235,7 @@ TEST_F(Interpreter, FailureEndsOnlyItsOwnEntrysPassAndIsReportedOnce)
     EXPECT_FALSE(RunEntryNodes(graph));
     EXPECT_THAT(notes, ElementsAre("before", "second entry"));
     const std::string errors = output.TakeErr();
-    EXPECT_THAT(errors, StartsWith("[Lua] Exception: "));
+    EXPECT_THAT(errors, HasSubstr("[Lua] Exception: "));
     EXPECT_EQ(std::ranges::count(errors, '\n'), 1) << errors;
 }
 

@@ -71,28 +71,43 @@ TEST_F(ScriptRunner, FindsScriptsByBareNameInTheArchivesFirst)
 
     std::filesystem::remove_all("../scripts");
     RunScript("other.lua");
-    EXPECT_THAT(output.TakeErr(), StartsWith("[Lua] Exception: "));
+    EXPECT_THAT(output.TakeErr(), HasSubstr("[Lua] Exception: "));
 }
 
 TEST_F(ScriptRunner, AFailedRunIsReportedAndLeavesNoGraphOfThatName)
 {
-    const std::pair<const char*, const char*> cases[] = {
-        {"function (", "[Lua] Error loading script: "},
-        {"error('boom')", "[Lua] Error loading script: "},
-        {"-- the previous run left its BuildGraph behind", "[Lua] BuildGraph(ctx) not defined\n"},
-        {"BuildGraph = 3", "[Lua] BuildGraph failed: "},
-        {"function BuildGraph(ctx) ctx:CreateTickNode({ x = 1, y = 2 }) end", "[Lua] BuildGraph failed: "},
-        {"function BuildGraph(ctx) ctx:CreateVariableNode('n', 'int', 'x', ImVec2()) end", "[Lua] BuildGraph failed: "},
+    // Each is told with its file, and its line where Lua gives one, in the window and in the console's log.
+    const struct
+    {
+        const char* code;
+        const char* message;
+        int line;
+    } cases[] = {
+        {"function (", "[Lua] Error loading script in ../scripts/a.lua: ../scripts/a.lua:1: ", 1},
+        {"\nerror('boom')", "[Lua] Error loading script in ../scripts/a.lua: ../scripts/a.lua:2: boom", 2},
+        {"-- the previous run left its BuildGraph behind", "[Lua] BuildGraph(ctx) not defined in ../scripts/a.lua", 0},
+        {"BuildGraph = 3", "[Lua] BuildGraph failed in ../scripts/a.lua: ", 0},
+        {"function BuildGraph(ctx) ctx:CreateTickNode({ x = 1, y = 2 }) end",
+         "[Lua] BuildGraph failed in ../scripts/a.lua: ", 1},
+        {"function BuildGraph(ctx) ctx:CreateVariableNode('n', 'int', 'x', ImVec2()) end",
+         "[Lua] BuildGraph failed in ../scripts/a.lua: ", 1},
     };
-    for (const auto& [code, message] : cases)
+    for (const auto& [code, message, line] : cases)
     {
         SCOPED_TRACE(code);
         WriteGreeter("a.lua", "good");
         RunScript("a.lua");
         WriteTestFile("../scripts/a.lua", code);
+        toasts.clear();
+        LOG.ClearLogs();
         RunScript("a.lua");
 
-        EXPECT_THAT(output.TakeErr(), StartsWith(message));
+        EXPECT_THAT(output.TakeErr(), HasSubstr(message));
+        EXPECT_THAT(toasts, ElementsAre(StartsWith(message)));
+        ASSERT_EQ(LOG.GetLogs().size(), 1);
+        EXPECT_THAT(LOG.GetLogs().front().message,
+                    testing::AllOf(StartsWith("File: ../scripts/a.lua, Line: " + std::to_string(line) + " |"),
+                                   HasSubstr(message)));
         EXPECT_THAT(TakeNotes(), ElementsAre("good"));
         EXPECT_THAT(RunningNames(), IsEmpty());
     }
@@ -109,7 +124,8 @@ TEST_F(ScriptRunner, AFailingEntryNodeEndsOnlyItsOwnPassAndTheGraphRunsOn)
         note(ctx:CreateTickNode(at), "exec", "tick"))");
     RunScript("a.lua");
     const std::string errors = output.TakeErr();
-    EXPECT_THAT(errors, StartsWith("[Lua] Exception: "));
+    EXPECT_THAT(errors, HasSubstr("[Lua] Exception in ../scripts/a.lua: "));
+    EXPECT_THAT(toasts, ElementsAre(StartsWith("[Lua] Exception in ../scripts/a.lua: ")));
     EXPECT_EQ(std::ranges::count(errors, '\n'), 1) << errors;
     EXPECT_THAT(RunningNames(), ElementsAre("a.lua"));
 

@@ -274,7 +274,7 @@ TEST_F(LayoutFile, ALoadedButtonRunsItsGraphThroughToANativeFunctionOnlyOutsideD
     driver.Click("Go");
     EXPECT_FALSE(*Var::wireframe);
     driver.Click("Fail");
-    EXPECT_THAT(output.TakeErr(), StartsWith("[Lua] Script error: attempt to call"));
+    EXPECT_THAT(output.TakeErr(), HasSubstr("[Lua] Script error in panels(): attempt to call"));
 
     *Var::uiEditorMode = false;
     driver.Click("Go");

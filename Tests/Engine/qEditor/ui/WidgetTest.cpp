@@ -78,7 +78,7 @@ TEST_F(Widgets, AProgressBarTakesItsFunctionsResultAndKeepsItsValueOnFailure)
         driver.Click("Run Script");
         EXPECT_EQ(*bar.value, 0.75f) << function;
     }
-    EXPECT_THAT(output.TakeErr(), HasSubstr("[Lua] Script error: "));
+    EXPECT_THAT(output.TakeErr(), HasSubstr("[Lua] Script error in Bad(): test:1: "));
 }
 
 TEST_F(Widgets, ACheckboxTogglesAndRunsItsScriptInBothModes)

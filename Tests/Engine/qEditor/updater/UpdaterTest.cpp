@@ -19,8 +19,26 @@ const std::string& AddLabel(UIPanel& panel, const std::string& name)
 }
 
 // One case only: cases run side by side, and would share the file beside the program.
-TEST_F(UpdaterTest, ALaterVersionIsAnnouncedInItsPanelAndDownloaded)
+TEST_F(UpdaterTest, OnlyAnAnswerTellsWhetherALaterVersionIsThereToAnnounceAndDownload)
 {
+    const std::string config = getExecutableDir() + "/version.cfg";
+    const auto check = [&](const std::string& address) {
+        WriteTestFile(config, "version = 1.2.0\n" + (address.empty() ? "" : "update_url = " + address + '\n'));
+        CheckForUpdate();
+        return output.TakeOut();
+    };
+    EXPECT_EQ(check(""), "[Updater] No update address is set in version.cfg, so no update was looked for.\n");
+    {
+        const LoopbackServer unhelpful({{"/update.zip", LoopbackServer::Ok("archive")}});
+        EXPECT_EQ(check(unhelpful.Url()), "");
+        EXPECT_THAT(output.TakeErr(), HasSubstr("404"));
+    }
+    {
+        const LoopbackServer same({{"/version.cfg", LoopbackServer::Ok("version = 1.2\n")}});
+        EXPECT_EQ(check(same.Url()), "[Updater] Application is up to date.\n");
+    }
+    EXPECT_FALSE(*Var::showUpdatePanel);
+
     auto server = std::make_unique<LoopbackServer>(LoopbackServer::Responses{
         {"/version.cfg", LoopbackServer::Ok("version = 1.3.0\ndescription = Faster loading\n")},
         {"/update.zip", LoopbackServer::Ok("archive")},
