@@ -84,6 +84,8 @@ public:
     virtual void OpenPopup(UIText id, ImGuiPopupFlags flags = 0) = 0;
     virtual bool IsPopupOpen(UIText id, ImGuiPopupFlags flags = 0) = 0;
     virtual bool BeginPopup(UIText id, ImGuiWindowFlags flags = 0) = 0;
+    /// A popup that takes every input until it is closed, titled by its id. `EndPopup` follows only when it is open.
+    virtual bool BeginPopupModal(UIText id, ImGuiWindowFlags flags = 0) = 0;
     virtual void EndPopup() = 0;
     virtual void CloseCurrentPopup() = 0;
     virtual bool BeginMenu(UIText label, bool enabled = true) = 0;
