@@ -97,6 +97,7 @@ void DefaultUIContext::Destroy()
     m_context = nullptr;
     m_fontPixels = 0.0f;
     ui_Font = nullptr;
+    ++ui_FontBuild;
 }
 
 void DefaultUIContext::BeginFrame()
@@ -170,6 +171,7 @@ void DefaultUIContext::ReloadFontWithScale(float scale)
         return;
     m_fontPixels = pixels;
     ui_Font = BuildFont(*GetIO().Fonts, pixels);
+    ++ui_FontBuild;
 }
 
 ImFont* DefaultUIContext::GetFont(int index)

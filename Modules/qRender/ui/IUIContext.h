@@ -5,6 +5,7 @@
 
 #include <imgui.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -263,3 +264,7 @@ public:
 
 /// The UI font; null while no context exists.
 extern QRENDER_API ImFont* ui_Font;
+
+/// Counts the builds of `ui_Font`. What was measured in one font holds only while this stays the same, since a rebuilt
+/// font can come back at the address of the one it replaces.
+extern QRENDER_API std::uint64_t ui_FontBuild;

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_set>
 
 namespace
 {
@@ -96,7 +97,25 @@ const Item* ListByName(const char* prefix, const std::vector<Item>& items)
     return chosen;
 }
 
+/// The registry may hold a name more than once, and a node made from the popup calls the first record of its name.
+const FunctionRecord* ListFunctions(const std::vector<FunctionRecord>& records)
+{
+    const FunctionRecord* chosen = nullptr;
+    std::unordered_set<std::string_view> listed;
+    for (const FunctionRecord& record : records)
+    {
+        if (MatchesSearch(record.name) && listed.insert(record.name).second && Choose("Func: " + record.name))
+            chosen = &record;
+    }
+    return chosen;
+}
+
 } // namespace
+
+void ClearAddNodeSearch()
+{
+    g_popup.search.clear();
+}
 
 void ResetAddNodePopup()
 {
@@ -118,7 +137,7 @@ void DrawAddNodeEntries(NodeGraphExecutor& graph)
     if (g_popup.showGlobals)
         ListVariables(graph, GetVarRegistry(), false);
     ListVariables(graph, g_graphVarRegistry.GetAll(), true);
-    if (const FunctionRecord* function = ListByName("Func: ", GetFunctionRegistry()))
+    if (const FunctionRecord* function = ListFunctions(GetFunctionRegistry()))
         graph.CreateNodeFromAutoFunction(function->name, g_addNodePosition);
     if (const NodeTemplateMetadata* nodeTemplate = ListByName("Template: ", templateLibrary))
         AddTemplateNode(graph, *nodeTemplate);

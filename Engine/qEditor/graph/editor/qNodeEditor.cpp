@@ -82,7 +82,10 @@ void DrawAddNodePopup(IUIContext& ui, NodeGraphExecutor& graph, ImVec2 origin)
     // On the release, because a popup that opened on the press would block panning with the same button.
     const bool wasDragged = ui.GetMouseDragDelta(ImGuiMouseButton_Right) != ImVec2();
     if (ui.IsMouseReleased(ImGuiMouseButton_Right) && !wasDragged && ui.IsWindowHovered())
+    {
         ui.OpenPopup(kAddNodePopup);
+        ClearAddNodeSearch();
+    }
 
     if (const ScopedPopup popup{ui, kAddNodePopup})
     {

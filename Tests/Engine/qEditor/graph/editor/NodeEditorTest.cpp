@@ -3,6 +3,7 @@
 #include "graph/editor/qNodesInView.h"
 #include "graph/qNodeEditor.h"
 #include "qNodeSupport.h"
+#include "registry/qFunctionRegistry.h"
 
 #include <imgui_internal.h>
 
@@ -318,6 +319,20 @@ TEST_F(NodeEditor, ThePopupFindsAliasesVariablesTemplatesAndNamesakes)
     EXPECT_TRUE(edited.nodes.back().IsVariableSetter());
 }
 
+TEST_F(NodeEditor, ThePopupListsAFunctionOnceAndReopensWithAnEmptySearch)
+{
+    ASSERT_GT(std::ranges::count(GetFunctionRegistry(), "PrintAny", &FunctionRecord::name), 1);
+    Search("printany");
+    EXPECT_EQ(driver.Count("Func: PrintAny"), 1);
+    EXPECT_FALSE(driver.Has("Entry"));
+
+    driver.Tap(UIKey::Escape);
+    driver.ClickAt(OnScreen({400, 10}), kMouseRight);
+    EXPECT_TRUE(driver.Has("Entry"));
+    driver.Click("Func: PrintAny");
+    EXPECT_EQ(edited.nodes.back().name, "PrintAny");
+}
+
 TEST_F(NodeEditor, ASettersConstantIsEditedInPlaceWhileNothingIsLinkedToIt)
 {
     const int count = edited.CreateVariableNode("count", "int", "", {20, 40});
@@ -455,6 +470,43 @@ TEST_F(NodeEditor, LayoutPutsExecutionPortsOnTopAndGrowsWithRowsAndTitle)
     EXPECT_EQ(callLayout.width, MeasureText(call.name, ui_Font).x + 72);
     EXPECT_EQ(callLayout.outputs.at(0).name, "then0");
     EXPECT_EQ(callLayout.outputs.at(1).offset, ImVec2(callLayout.width, 73));
+}
+
+TEST_F(NodeEditor, LabelsAcrossFromEachOtherNeverMeetOnANarrowNode)
+{
+    Node& call = At(Call("Plus"));
+    call.name = "P";
+    for (const float scale : {1.0f, 2.5f})
+    {
+        driver.ui().ReloadFontWithScale(scale);
+        driver.Frame();
+        const NodeLayout layout = ComputeNodeLayout(call, ui_Font);
+        ASSERT_EQ(layout.inputs.at(0).label + layout.outputs.at(0).label, "ExecThen");
+        const float execEnds = kPortLabelInset + MeasureText("Exec", ui_Font).x;
+        const float thenBegins = layout.width - kPortLabelInset - MeasureText("Then", ui_Font).x;
+        EXPECT_GT(thenBegins - execEnds, 10.0f) << scale;
+    }
+}
+
+TEST_F(NodeEditor, AWidthMeasuredInOneBuildOfTheFontIsNotKeptForTheNextAtTheSameAddress)
+{
+    Node& node = At(Add(NodeType::Tick));
+    node.name = "A title long enough to set the width";
+    const float measured = NodeSize(node, ui_Font).x;
+
+    // Built again where it was, at twice the size, as a new build may come to lie.
+    ImFontAtlas& atlas = *driver.ui().GetIO().Fonts;
+    const auto rebuild = [&](float factor) {
+        atlas.ConfigData[0].SizePixels *= factor;
+        atlas.ClearTexData();
+        atlas.Build();
+        ++ui_FontBuild;
+    };
+    rebuild(2.0f);
+    const float remeasured = NodeSize(node, ui_Font).x;
+    rebuild(0.5f);
+
+    EXPECT_GT(remeasured, measured * 1.5f);
 }
 
 } // namespace
