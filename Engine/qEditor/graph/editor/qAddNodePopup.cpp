@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <map>
 #include <unordered_set>
+#include <utility>
 
 namespace
 {
@@ -41,6 +42,7 @@ struct PopupState
 {
     std::string search;
     bool showGlobals = false;
+    bool isOpening = false; ///< The search is to take the keyboard.
 } g_popup;
 
 bool MatchesSearch(std::string_view name)
@@ -112,9 +114,10 @@ const FunctionRecord* ListFunctions(const std::vector<FunctionRecord>& records)
 
 } // namespace
 
-void ClearAddNodeSearch()
+void StartAddNodeSearch()
 {
     g_popup.search.clear();
+    g_popup.isOpening = true;
 }
 
 void ResetAddNodePopup()
@@ -126,6 +129,8 @@ void DrawAddNodeEntries(NodeGraphExecutor& graph)
 {
     IUIContext& ui = *g_UIContext;
     ui.Text("Search:");
+    if (std::exchange(g_popup.isOpening, false))
+        ui.SetKeyboardFocusHere();
     ui.InputText("##search", g_popup.search, kSearchCapacity);
     ui.SameLine();
     if (ui.Selectable("Global Vars", g_popup.showGlobals, ImGuiSelectableFlags_DontClosePopups))

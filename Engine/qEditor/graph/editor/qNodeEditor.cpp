@@ -84,7 +84,7 @@ void DrawAddNodePopup(IUIContext& ui, NodeGraphExecutor& graph, ImVec2 origin)
     if (ui.IsMouseReleased(ImGuiMouseButton_Right) && !wasDragged && ui.IsWindowHovered())
     {
         ui.OpenPopup(kAddNodePopup);
-        ClearAddNodeSearch();
+        StartAddNodeSearch();
     }
 
     if (const ScopedPopup popup{ui, kAddNodePopup})

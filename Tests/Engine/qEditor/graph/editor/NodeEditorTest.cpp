@@ -329,6 +329,9 @@ TEST_F(NodeEditor, ThePopupListsAFunctionOnceAndReopensWithAnEmptySearch)
     driver.Tap(UIKey::Escape);
     driver.ClickAt(OnScreen({400, 10}), kMouseRight);
     EXPECT_TRUE(driver.Has("Entry"));
+    driver.Type("printany"); // without a click: the search has the keyboard
+    driver.Frame();
+    EXPECT_FALSE(driver.Has("Entry"));
     driver.Click("Func: PrintAny");
     EXPECT_EQ(edited.nodes.back().name, "PrintAny");
 }
