@@ -39,7 +39,8 @@ bool IsScriptFile(const fs::path& path)
 }
 
 /// The variables file of a graph moves with it; nothing moves when its new name is taken.
-std::optional<std::pair<fs::path, fs::path>> CompanionMove(const fs::path& item, const fs::path& target, bool& isBlocked)
+std::optional<std::pair<fs::path, fs::path>> CompanionMove(const fs::path& item, const fs::path& target,
+                                                           bool& isBlocked)
 {
     isBlocked = false;
     if (!IsScriptFile(item) || !IsScriptFile(target))

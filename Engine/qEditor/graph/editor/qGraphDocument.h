@@ -33,6 +33,6 @@ void ReportGraphSave(const GraphSave& save);
 /// any node or link.
 [[nodiscard]] bool HasUnsavedChanges(const NodeGraphExecutor& graph);
 
-/// Draws the question of `RequestGraphOpen` (qNodeEditor.h) while there is one, and carries out its answer. Save opens the file only
-/// when the save succeeds.
+/// Draws the question of `RequestGraphOpen` (qNodeEditor.h) while there is one, and carries out its answer. Save opens
+/// the file only when the save succeeds.
 void DrawOpenQuestion(IUIContext& ui, NodeGraphExecutor& graph);
