@@ -162,5 +162,5 @@ void SaveToFile()
     std::error_code error;
     const std::filesystem::path where = std::filesystem::absolute(path, error);
     ShowToolNotice(problem.empty() ? "Saved " + (error ? path : where.string())
-                                   : "Could not save " + FileNamePart(path) + ": " + problem);
+                                   : "Cannot save " + FileNamePart(path) + ": " + problem);
 }

@@ -268,7 +268,7 @@ void BrowserDrawer::OpenItem(const BrowserItem& item, const SelectCallback& onSe
         m_folder = item.path;
     else if (IsScript(item.path))
     {
-        OpenGraphFile(item.path.string());
+        RequestGraphOpen(item.path.string());
         *Var::showNodeEditor = true;
     }
     else if (onSelect)

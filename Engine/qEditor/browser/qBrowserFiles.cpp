@@ -1,5 +1,7 @@
 #include "browser/qBrowserFiles.h"
 
+#include "graph/qGraph.h"
+#include "graph/qVariablesFile.h"
 #include "platform/qFiles.h"
 #include "qLogger.h"
 #include "qText.h"
@@ -29,6 +31,36 @@ bool CreateFolder(const fs::path& path, std::string& reason)
     fs::create_directory(path, error);
     reason = error.message();
     return !error;
+}
+
+bool IsScriptFile(const fs::path& path)
+{
+    return path.extension() == kScriptKind;
+}
+
+/// The variables file of a graph moves with it; nothing moves when its new name is taken.
+std::optional<std::pair<fs::path, fs::path>> CompanionMove(const fs::path& item, const fs::path& target,
+                                                           bool& isBlocked)
+{
+    isBlocked = false;
+    if (!IsScriptFile(item) || !IsScriptFile(target))
+        return std::nullopt;
+    fs::path from = VariablesFileOf(item);
+    if (!IsNameTaken(from))
+        return std::nullopt;
+    fs::path to = VariablesFileOf(target);
+    isBlocked = IsNameTaken(to);
+    return std::pair{std::move(from), std::move(to)};
+}
+
+/// The node editor keeps saving to the graph that it has open, under its new name.
+void FollowOpenedGraph(const fs::path& item, const fs::path& target)
+{
+    if (!g_editorGraph.graphFilePath.empty() && fs::path(g_editorGraph.graphFilePath) == item)
+    {
+        g_editorGraph.graphFilePath = target.string();
+        CopyToBuffer(target.filename().string(), g_editorGraph.scriptNameBuffer);
+    }
 }
 
 } // namespace
@@ -74,16 +106,28 @@ bool RenameBrowserItem(const fs::path& item, const std::string& newName)
 
     // Joined as text, or a name that starts with a slash would stand for itself.
     const fs::path target = item.parent_path().string() + '/' + newName;
-    if (IsNameTaken(target))
+    bool isCompanionBlocked = false;
+    const auto companion = CompanionMove(item, target, isCompanionBlocked);
+    if (IsNameTaken(target) || isCompanionBlocked)
     {
-        LOG.String("File already exists: " + newName);
+        LOG.String("File already exists: " + (isCompanionBlocked ? companion->second.filename().string() : newName));
         return false;
     }
     std::error_code error;
     fs::rename(item, target, error);
     if (error)
+    {
         LOG.String("Error renaming file: " + error.message());
-    return !error;
+        return false;
+    }
+    FollowOpenedGraph(item, target);
+    if (companion)
+    {
+        fs::rename(companion->first, companion->second, error);
+        if (error)
+            LOG.String("Error renaming " + companion->first.string() + ": " + error.message());
+    }
+    return true;
 }
 
 void DeleteBrowserItem(const fs::path& item)

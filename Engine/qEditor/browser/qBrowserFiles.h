@@ -27,7 +27,9 @@ std::vector<BrowserItem> ListBrowserItems(const std::filesystem::path& folder, s
 std::optional<std::filesystem::path> CreateBrowserItem(const std::filesystem::path& folder, std::string_view kind);
 
 /// An empty or unchanged name succeeds and does nothing. A name that would leave the item's folder ("..", or one with
-/// a separator), a name that is taken and any other failure are logged and move nothing.
+/// a separator), a name that is taken and any other failure are logged and move nothing. A script takes its
+/// variables file along ("a.graph_vars.lua" of "a.graph.lua"), and the node editor saves its graph under the new name
+/// when it was this one; a failure to move the variables file is logged and leaves it where it was.
 [[nodiscard]] bool RenameBrowserItem(const std::filesystem::path& item, const std::string& newName);
 
 /// Removes a file, a link or an empty folder. A failure is logged.

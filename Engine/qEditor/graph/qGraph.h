@@ -36,6 +36,8 @@ struct NodeGraphExecutor
     std::string graphFilePath;      ///< The file last opened into this graph.
     bool hasUnreadContent = false;  ///< That file could not be read to its end, and has no backup yet.
     char scriptNameBuffer[64] = {}; ///< The name under which Save Graph saves.
+    std::string savedText;          ///< The graph file text of what was last opened or saved; empty before either.
+    std::string fileToOpen;         ///< Asked for while there were unsaved changes, and waiting for the user's answer.
 
     /// The first node with that id, or null. Valid until a node is added or removed.
     Node* GetNodeById(int id) { return nodes.Find(id); }

@@ -138,12 +138,15 @@ struct CallLookups
     const char* resultTypeName = nullptr; ///< A `VariantTypeName`.
 };
 
-/// The width that a node's title needs, as the node editor last measured it, and what it measured.
-struct TitleWidth
+/// The width that a node's title and port labels need, as the node editor last measured it, and what it measured.
+struct KeptNodeWidth
 {
     std::string name;
+    std::vector<std::string> inputLabels;
+    std::vector<std::string> outputLabels;
     const void* font = nullptr;
-    float width = -1.0f; ///< Negative until measured.
+    std::uint64_t fontBuild = 0; ///< A rebuilt font can come back at the same address.
+    float width = -1.0f;         ///< Negative until measured.
 };
 
 /// An extra control of a node made from a template.
@@ -168,13 +171,13 @@ struct Node
     std::vector<NodeTemplateItem> templateItems;
     bool isDragging = false;
     ImVec2 dragOffset;
-    NameMap<GraphValue> runValues; ///< What a behaviour node computed when it last ran. Never saved.
-    InputSources inputSources;     ///< Kept by pin resolution, see `NodeEvalContext::SourceOfInput`. Never saved.
-    LeavingLinks leavingLinks;     ///< Kept by `LinksLeaving`. Never saved.
-    mutable TitleWidth titleWidth; ///< Kept by the node editor, see `NodeSize`. Never saved.
-    mutable NodeTraits traits;     ///< Kept by `Traits`. Never saved.
-    CallLookups callLookups;       ///< Kept by function calls. Never saved.
-    mutable KeptVariable variable; ///< The graph variable of the node's name, as a Variable node's output reads it.
+    NameMap<GraphValue> runValues;   ///< What a behaviour node computed when it last ran. Never saved.
+    InputSources inputSources;       ///< Kept by pin resolution, see `NodeEvalContext::SourceOfInput`. Never saved.
+    LeavingLinks leavingLinks;       ///< Kept by `LinksLeaving`. Never saved.
+    mutable KeptNodeWidth keptWidth; ///< Kept by the node editor, see `NodeSize`. Never saved.
+    mutable NodeTraits traits;       ///< Kept by `Traits`. Never saved.
+    CallLookups callLookups;         ///< Kept by function calls. Never saved.
+    mutable KeptVariable variable;   ///< The graph variable of the node's name, as a Variable node's output reads it.
 
     /// Empty when there is no such property.
     std::string get_property(std::string_view key) const { return std::string(PropertyOr(key, "")); }

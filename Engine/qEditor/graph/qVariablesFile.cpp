@@ -19,11 +19,6 @@ namespace
 
 constexpr char kFileSuffix[] = "_vars.lua";
 
-std::filesystem::path VariablesFileOf(const std::filesystem::path& graphFile)
-{
-    return graphFile.parent_path() / (graphFile.stem().string() + kFileSuffix);
-}
-
 /// Empty unless the entry is a vector given as a table.
 std::vector<float> Components(const VariableEntry& entry)
 {
@@ -163,12 +158,32 @@ void LoadIfVariablesFile(const std::string& path, LuaFileSource source, GraphVar
 
 } // namespace
 
+std::filesystem::path VariablesFileOf(const std::filesystem::path& graphFile)
+{
+    return graphFile.parent_path() / (graphFile.stem().string() + kFileSuffix);
+}
+
 bool SaveVariableToFile(const std::string& name, const std::string& type, const std::string& value,
                         const std::string& graphFilePath)
 {
-    if (!g_localVarNames.contains(name))
-        return true;
+    return !g_localVarNames.contains(name) || WriteVariableToFile(name, type, value, graphFilePath);
+}
 
+bool SaveGraphVariables(const NodeGraphExecutor& graph)
+{
+    bool isWritten = true;
+    for (const Node& node : graph.nodes)
+    {
+        if (node.IsVariable())
+            isWritten &= WriteVariableToFile(node.name, node.get_property(NodeProperty::kType),
+                                             node.get_property(NodeProperty::kValue), graph.graphFilePath);
+    }
+    return isWritten;
+}
+
+bool WriteVariableToFile(const std::string& name, const std::string& type, const std::string& value,
+                         const std::string& graphFilePath)
+{
     const std::filesystem::path file = VariablesFileOf(graphFilePath);
     const auto [run, entries] = RunVariablesFile(g_luaState, file.string(), LuaFileSource::DiskOnly);
     if (!run && run.status != LuaFileStatus::NotFound)

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 class GraphVariableRegistry;
+struct NodeGraphExecutor;
 
 // The variables of the graph file "a.lua" are kept beside it in "a_vars.lua", and loaded at start-up:
 //
@@ -14,6 +16,18 @@ class GraphVariableRegistry;
 /// `g_localVarNames` are left out. A failure is reported on standard error, keeps the old file and returns false.
 bool SaveVariableToFile(const std::string& name, const std::string& type, const std::string& value,
                         const std::string& graphFilePath);
+
+/// The same for any name: for what the user types into a variable, which is the user's and not a script's.
+bool WriteVariableToFile(const std::string& name, const std::string& type, const std::string& value,
+                         const std::string& graphFilePath);
+
+/// Writes the variable of every Variable node of `graph`, with the value that its node shows, to the variables file
+/// of `graph.graphFilePath`, and keeps the file's other entries. False when one of them could not be written.
+bool SaveGraphVariables(const NodeGraphExecutor& graph);
+
+/// Where the variables of the graph file `graphFile` are kept: "a.graph.lua" has "a.graph_vars.lua" beside it, and
+/// a graph of no file has "_vars.lua" in the working directory.
+std::filesystem::path VariablesFileOf(const std::filesystem::path& graphFile);
 
 /// Removes the variable from the variables file of `graphFilePath`, if there is such a file. A failure is reported on
 /// standard error, keeps the old file and returns false.

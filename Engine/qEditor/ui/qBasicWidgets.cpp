@@ -1,6 +1,7 @@
 #include "ui/qBasicWidgets.h"
 
 #include "qEditorGlobals.h"
+#include "qEditorVariables.h"
 #include "ui/qElementActions.h"
 #include "ui/qElementDrawing.h"
 #include "ui/qLabels.h"
@@ -9,7 +10,8 @@
 namespace
 {
 
-void DrawLabelText(IUIContext& ui, const UILabel& label, const ImVec2& size)
+/// Gives the screen point where the text ends, to the right and below.
+ImVec2 DrawLabelText(IUIContext& ui, const UILabel& label, const ImVec2& size)
 {
     StyleScope look(ui);
     PushFrameMetrics(look, label.alpha, label.cornerRounding, label.padding)
@@ -21,8 +23,13 @@ void DrawLabelText(IUIContext& ui, const UILabel& label, const ImVec2& size)
     constexpr ImGuiWindowFlags kFlags = ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse |
                                         ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoInputs;
 
+    ImVec2 textEnd = ui.GetCursorScreenPos();
     if (const ScopedChild area{ui, "##label", size, false, kFlags})
+    {
         ui.TextWrapped(Translated(label.text));
+        textEnd = ui.GetItemRectMax();
+    }
+    return textEnd;
 }
 
 void DrawTick(ImDrawList& drawList, const ImVec2& corner, float side, const ImVec2& scale, ImU32 color)
@@ -61,9 +68,12 @@ void UILabel::Draw(const ImVec2& scale, const ImVec2& origin, SelectCallback onS
     const ScreenRect rect = PlaceElement(*this, scale, origin);
     const ScopedID scope(ui, id);
 
-    DrawLabelText(ui, *this, rect.size);
-    AddDesignHandle(rect);
-    HandleEditorInteraction(*this, scale, rect.pos, rect.size, onSelect);
+    // A label of no size shows its whole text, and in design mode all of it can be taken hold of.
+    const ImVec2 textEnd = DrawLabelText(ui, *this, rect.size);
+    const ScreenRect grip{
+        rect.pos, {std::max(rect.size.x, textEnd.x - rect.pos.x), std::max(rect.size.y, textEnd.y - rect.pos.y)}};
+    AddDesignHandle(grip);
+    HandleEditorInteraction(*this, scale, grip.pos, grip.size, onSelect);
 }
 
 std::unique_ptr<UIElement> UILabel::Clone() const
@@ -173,10 +183,13 @@ void UICheckbox::Draw(const ImVec2& scale, const ImVec2& origin, SelectCallback 
     const ScreenRect rect = PlaceElement(*this, scale, origin);
     const ScopedID scope(ui, id);
 
-    ui.InvisibleButton("##CheckboxHitbox", rect.size);
+    const bool isReleasedOver = ui.InvisibleButton("##CheckboxHitbox", rect.size);
     DrawBoxAndLabel(ui, *this, rect, scale);
 
-    if (ui.IsItemClicked(ImGuiMouseButton_Left))
+    // In design mode a press may begin a move, so only a click that stays in place ticks the box.
+    const bool isClicked = *Var::uiEditorMode ? isReleasedOver && IsClickInPlaceInDesignMode(*this)
+                                              : ui.IsItemClicked(ImGuiMouseButton_Left);
+    if (isClicked)
     {
         *value = !*value;
         if (onSelect)

@@ -21,6 +21,9 @@ struct ScriptFunctionAction
 
 void HandleClick(const UIButton& button, const SelectCallback& onSelect)
 {
+    // In design mode the press may have been for an element over the button, or begun a move.
+    if (*Var::uiEditorMode && !IsClickInPlaceInDesignMode(button))
+        return;
     if (button.onClick)
         PerformAction(button.onClick);
     if (onSelect)

@@ -4,6 +4,10 @@
 #include "qEditorVariables.h"
 #include "qTextureBridge.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace
 {
 
@@ -17,16 +21,76 @@ ImVec2 AtLeastMinSize(const ImVec2& size)
     return {Limited(size.x, kMinElementSize, kMaxPixels), Limited(size.y, kMinElementSize, kMaxPixels)};
 }
 
-void EditWithMouse(IUIContext& ui, UIElement& element, const ImVec2& scale, const SelectCallback& onSelect)
+/// In design mode the element drawn last under the pointer takes it, whatever Dear ImGui's items make of the press.
+/// An element cannot know in its own turn what is drawn after it, so it goes by where the elements lay in the last
+/// frame, and by the pointer as it is now.
+struct DesignPointer
+{
+    struct Place
+    {
+        const UIElement* element;
+        ImVec2 window; ///< Its window's corner, which tells the windows apart: only one of them is under the pointer.
+        ImVec2 min;
+        ImVec2 max;
+    };
+
+    double frameTime = -1.0;
+    std::vector<Place> lastFrame;
+    std::vector<Place> thisFrame;
+    const UIElement* grabbed = nullptr; ///< Took the last left press; it moves while the button is held.
+} g_designPointer;
+
+bool Contains(const DesignPointer::Place& place, const ImVec2& point)
+{
+    return point.x >= place.min.x && point.y >= place.min.y && point.x < place.max.x && point.y < place.max.y;
+}
+
+void FollowFrames(IUIContext& ui)
+{
+    DesignPointer& pointer = g_designPointer;
+    if (ui.GetTime() == pointer.frameTime)
+        return;
+    pointer.frameTime = ui.GetTime();
+    pointer.lastFrame = std::exchange(pointer.thisFrame, {});
+    // Kept through the frame of the release, for the element that acts on it.
+    if (!ui.IsMouseDown(ImGuiMouseButton_Left) && !ui.IsMouseReleased(ImGuiMouseButton_Left))
+        pointer.grabbed = nullptr;
+}
+
+/// Notes where the element lies, and whether it takes the pointer now.
+bool TakesPointer(IUIContext& ui, const UIElement& element, const ImVec2& min, const ImVec2& max)
+{
+    FollowFrames(ui);
+    DesignPointer& pointer = g_designPointer;
+    const DesignPointer::Place here{&element, ui.GetWindowPos(), min, max};
+    pointer.thisFrame.push_back(here);
+
+    const ImVec2 mouse = ui.GetMousePos();
+    constexpr ImGuiHoveredFlags kOverWindow =
+        ImGuiHoveredFlags_ChildWindows | ImGuiHoveredFlags_AllowWhenBlockedByActiveItem;
+    if (!Contains(here, mouse) || !ui.IsWindowHovered(kOverWindow))
+        return false;
+    const auto top = std::find_if(pointer.lastFrame.rbegin(), pointer.lastFrame.rend(), [&](const auto& place) {
+        return place.window == here.window && Contains(place, mouse);
+    });
+    // An element that has only just come is taken at its word.
+    return top == pointer.lastFrame.rend() || top->element == &element;
+}
+
+void EditWithMouse(IUIContext& ui, UIElement& element, const ImVec2& scale, const ImVec2& min, const ImVec2& max,
+                   const SelectCallback& onSelect)
 {
     const ImGuiIO& io = ui.GetIO();
-    const bool hovered = ui.IsItemHovered();
+    const bool takes = TakesPointer(ui, element, min, max);
+    const bool isLeftPress = ui.IsMouseClicked(ImGuiMouseButton_Left);
 
-    if (hovered && onSelect && (ui.IsMouseClicked(ImGuiMouseButton_Left) || ui.IsMouseClicked(ImGuiMouseButton_Right)))
+    if (takes && onSelect && (isLeftPress || ui.IsMouseClicked(ImGuiMouseButton_Right)))
         onSelect(element.id);
-    if (ui.IsItemActive() && ui.IsMouseDragging(ImGuiMouseButton_Left))
+    if (takes && isLeftPress)
+        g_designPointer.grabbed = &element;
+    if (g_designPointer.grabbed == &element && ui.IsMouseDragging(ImGuiMouseButton_Left))
         element.position += io.MouseDelta / scale;
-    if (hovered && io.MouseDown[ImGuiMouseButton_Right])
+    if (takes && io.MouseDown[ImGuiMouseButton_Right])
         element.size = AtLeastMinSize(element.size + io.MouseDelta / scale);
 }
 
@@ -63,12 +127,22 @@ void AddDesignHandle(const ScreenRect& rect)
     ui.SetItemAllowOverlap();
 }
 
+bool IsClickInPlaceInDesignMode(const UIElement& element)
+{
+    return g_designPointer.grabbed == &element && g_UIContext->GetMouseDragDelta(ImGuiMouseButton_Left) == ImVec2();
+}
+
+void ForgetDesignPointer()
+{
+    g_designPointer = {};
+}
+
 void HandleEditorInteraction(UIElement& element, const ImVec2& scale, const ImVec2& screenPos, const ImVec2& screenSize,
                              const SelectCallback& onSelect)
 {
     IUIContext& ui = *g_UIContext;
     if (*Var::uiEditorMode)
-        EditWithMouse(ui, element, scale, onSelect);
+        EditWithMouse(ui, element, scale, screenPos, screenPos + AtLeastMinSize(screenSize), onSelect);
     if (element.selected)
         ui.DrawRect(screenPos, screenPos + screenSize, kOutlineColor, kOutlineRounding, kOutlineThickness);
 }

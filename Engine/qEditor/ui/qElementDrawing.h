@@ -26,7 +26,15 @@ void* FindUITexture(const std::string& name);
 /// for `HandleEditorInteraction` to work with.
 void AddDesignHandle(const ScreenRect& rect);
 
-/// Ends an element's `Draw`, right after its last item. In design mode a click on that item selects the element, a
-/// left drag moves it and a right drag resizes it. A selected element is outlined in any mode.
+/// Ends an element's `Draw`. In design mode a press on the element selects it, a left drag moves it and a right drag
+/// resizes it; of the elements of one window under the pointer, the one drawn last takes it. The element covers
+/// `screenSize` from `screenPos`, and at least 20 by 20 units. A selected element is outlined in any mode.
 void HandleEditorInteraction(UIElement& element, const ImVec2& scale, const ImVec2& screenPos, const ImVec2& screenSize,
                              const SelectCallback& onSelect);
+
+/// Whether a click that a control of the element has just seen is one for it in design mode: the element took the
+/// press, and the mouse has not been dragged since, which would have moved the element.
+bool IsClickInPlaceInDesignMode(const UIElement& element);
+
+/// Forgets where the elements lay and which one was grabbed, as at start-up.
+void ForgetDesignPointer();

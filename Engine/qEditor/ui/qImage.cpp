@@ -117,8 +117,9 @@ void UIImage::Draw(const ImVec2& scale, const ImVec2& origin, SelectCallback onS
     const ScreenRect picture{rect.pos + caption, rect.size};
     DrawSlides(ui, *this, picture);
 
+    // The caption is part of the element, to take hold of and to outline.
     AddDesignHandle({rect.pos, rect.size + caption});
-    HandleEditorInteraction(*this, scale, picture.pos, picture.size, onSelect);
+    HandleEditorInteraction(*this, scale, rect.pos, rect.size + caption, onSelect);
 }
 
 void UIImage::Update()

@@ -43,6 +43,19 @@ void ReportChange(const UIValueElement<Value>& widget)
     RunElementScript(widget.script, widget.id, widget.safeMode);
 }
 
+/// In design mode a control is only there to be moved and resized: whatever it does to the value is undone, and
+/// nothing hears of it.
+template <typename Widget, typename Control>
+bool Operate(Widget& widget, const Control& control)
+{
+    if (!*Var::uiEditorMode)
+        return control();
+    const auto kept = *widget.value;
+    control();
+    *widget.value = kept;
+    return false;
+}
+
 template <typename Widget>
 std::unique_ptr<Widget> CloneWithOwnValue(const Widget& widget)
 {
@@ -78,7 +91,7 @@ void DrawBindingRows(IUIContext& ui, Widget& widget)
 /// The cursor would cover the number that is being dragged.
 void HideCursorWhileDragging(IUIContext& ui)
 {
-    if (ui.IsItemActive() && ui.IsMouseDragging(ImGuiMouseButton_Left))
+    if (ui.IsItemActive() && ui.IsMouseDragging(ImGuiMouseButton_Left) && !*Var::uiEditorMode)
         g_CursorController->Hide();
     if (ui.IsItemDeactivated())
         g_CursorController->Show();
@@ -161,7 +174,7 @@ void UIDragFloat::Draw(const ImVec2& scale, const ImVec2& origin, SelectCallback
     const ScreenRect rect = PrepareControl(*this, scale, origin);
     const ScopedID scope(ui, id);
 
-    if (ui.DragFloat(label, value.get(), speed, min, max))
+    if (Operate(*this, [&] { return ui.DragFloat(label, value.get(), speed, min, max); }))
         ReportChange(*this);
     HandleEditorInteraction(*this, scale, rect.pos, rect.size, onSelect);
 }
@@ -191,7 +204,11 @@ void UIDragFloat3::Draw(const ImVec2& scale, const ImVec2& origin, SelectCallbac
 
     StyleScope look(ui);
     PushFrameStyle(look, *this);
-    if (ui.DragFloat3(Translated(label), value->data(), *Var::dragFloatSpeed, -kDragFloat3Limit, kDragFloat3Limit))
+    const auto drag = [&] {
+        return ui.DragFloat3(Translated(label), value->data(), *Var::dragFloatSpeed, -kDragFloat3Limit,
+                             kDragFloat3Limit);
+    };
+    if (Operate(*this, drag))
     {
         g_uiStateDirty.insert(label);
         ReportChange(*this);
@@ -231,7 +248,7 @@ void UISlider<Number>::Draw(const ImVec2& scale, const ImVec2& origin, SelectCal
         .Color(ImGuiCol_FrameBgActive, frameActiveColor)
         .Color(ImGuiCol_SliderGrab, grabColor)
         .Color(ImGuiCol_SliderGrabActive, grabActiveColor);
-    const bool changed = SliderKind<Number>::Slide(ui, Translated(this->label), *this);
+    const bool changed = Operate(*this, [&] { return SliderKind<Number>::Slide(ui, Translated(this->label), *this); });
     if (changed)
     {
         g_uiStateDirty.insert(this->label);

@@ -97,6 +97,7 @@ void DefaultUIContext::Destroy()
     m_context = nullptr;
     m_fontPixels = 0.0f;
     ui_Font = nullptr;
+    ++ui_FontBuild;
 }
 
 void DefaultUIContext::BeginFrame()
@@ -110,12 +111,38 @@ void DefaultUIContext::BeginFrame()
     if (m_backend)
         m_backend->NewFrame();
     ImGui::NewFrame();
+    HoldBackSecondClicksOnNewItems();
 }
 
 void DefaultUIContext::EndFrame()
 {
+    NoteFirstClicks();
     ImGui::Render();
     DrawUI();
+}
+
+void DefaultUIContext::HoldBackSecondClicksOnNewItems()
+{
+    // Dear ImGui lets only a press within a few pixels of the first one make a double click, so the item under the
+    // pointer in the last frame is the one that the press lands on.
+    ImGuiIO& io = GetIO();
+    const ImGuiID underPointer = m_context->HoveredIdPreviousFrame;
+    for (int button = 0; button < ImGuiMouseButton_COUNT; ++button)
+    {
+        if (io.MouseDoubleClicked[button] && underPointer != 0 && underPointer != m_firstClickItem[button])
+            io.MouseClicked[button] = io.MouseDoubleClicked[button] = false;
+    }
+}
+
+void DefaultUIContext::NoteFirstClicks()
+{
+    // At the end of the frame, since the pointer may have come to the item in the same frame as the press.
+    const ImGuiIO& io = GetIO();
+    for (int button = 0; button < ImGuiMouseButton_COUNT; ++button)
+    {
+        if (io.MouseClicked[button] && !io.MouseDoubleClicked[button])
+            m_firstClickItem[button] = m_context->HoveredId;
+    }
 }
 
 void DefaultUIContext::DrawUI()
@@ -144,6 +171,7 @@ void DefaultUIContext::ReloadFontWithScale(float scale)
         return;
     m_fontPixels = pixels;
     ui_Font = BuildFont(*GetIO().Fonts, pixels);
+    ++ui_FontBuild;
 }
 
 ImFont* DefaultUIContext::GetFont(int index)

@@ -2,6 +2,7 @@
 
 #include "ui/IUIContext.h"
 
+#include <array>
 #include <memory>
 
 class UIWindowBackend;
@@ -80,6 +81,10 @@ public:
     void OpenPopup(UIText id, ImGuiPopupFlags flags) override { ImGui::OpenPopup(id, flags); }
     bool IsPopupOpen(UIText id, ImGuiPopupFlags flags) override { return ImGui::IsPopupOpen(id, flags); }
     bool BeginPopup(UIText id, ImGuiWindowFlags flags) override { return ImGui::BeginPopup(id, flags); }
+    bool BeginPopupModal(UIText id, ImGuiWindowFlags flags) override
+    {
+        return ImGui::BeginPopupModal(id, nullptr, flags);
+    }
     void EndPopup() override { ImGui::EndPopup(); }
     void CloseCurrentPopup() override { ImGui::CloseCurrentPopup(); }
     bool BeginMenu(UIText label, bool enabled) override { return ImGui::BeginMenu(NonEmpty(label), enabled); }
@@ -288,7 +293,14 @@ private:
     /// Users write labels, and Dear ImGui asserts on an empty one.
     static const char* NonEmpty(const char* label) { return *label ? label : "##"; }
 
+    /// Takes back the second press of a double click that lands on another item than the first press did: that item
+    /// has most likely just moved under the pointer, because the first click changed the layout.
+    void HoldBackSecondClicksOnNewItems();
+    /// Notes the item under the pointer at each single press, for `HoldBackSecondClicksOnNewItems`.
+    void NoteFirstClicks();
+
     ImGuiContext* m_context = nullptr;
     std::unique_ptr<UIWindowBackend> m_backend; ///< Null when headless.
     float m_fontPixels = 0.0f;
+    std::array<ImGuiID, ImGuiMouseButton_COUNT> m_firstClickItem{}; ///< By button; 0 where no item was under it.
 };

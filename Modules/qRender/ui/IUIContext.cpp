@@ -3,6 +3,7 @@
 #include <algorithm>
 
 ImFont* ui_Font = nullptr;
+std::uint64_t ui_FontBuild = 0;
 
 namespace
 {

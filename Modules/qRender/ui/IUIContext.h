@@ -5,6 +5,7 @@
 
 #include <imgui.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,8 @@ public:
     virtual void OpenPopup(UIText id, ImGuiPopupFlags flags = 0) = 0;
     virtual bool IsPopupOpen(UIText id, ImGuiPopupFlags flags = 0) = 0;
     virtual bool BeginPopup(UIText id, ImGuiWindowFlags flags = 0) = 0;
+    /// A popup that takes every input until it is closed, titled by its id. `EndPopup` follows only when it is open.
+    virtual bool BeginPopupModal(UIText id, ImGuiWindowFlags flags = 0) = 0;
     virtual void EndPopup() = 0;
     virtual void CloseCurrentPopup() = 0;
     virtual bool BeginMenu(UIText label, bool enabled = true) = 0;
@@ -261,3 +264,7 @@ public:
 
 /// The UI font; null while no context exists.
 extern QRENDER_API ImFont* ui_Font;
+
+/// Counts the builds of `ui_Font`. What was measured in one font holds only while this stays the same, since a rebuilt
+/// font can come back at the address of the one it replaces.
+extern QRENDER_API std::uint64_t ui_FontBuild;

@@ -128,6 +128,14 @@ struct [[nodiscard]] ScopedPopup : UIScope
     }
 };
 
+struct [[nodiscard]] ScopedPopupModal : UIScope
+{
+    ScopedPopupModal(IUIContext& ui, UIText id, ImGuiWindowFlags flags = 0)
+        : UIScope(ui, ui.BeginPopupModal(id, flags), &IUIContext::EndPopup)
+    {
+    }
+};
+
 struct [[nodiscard]] ScopedMenu : UIScope
 {
     ScopedMenu(IUIContext& ui, UIText label) : UIScope(ui, ui.BeginMenu(label), &IUIContext::EndMenu) {}

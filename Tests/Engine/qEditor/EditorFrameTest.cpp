@@ -126,6 +126,31 @@ TEST_F(EditorFrameTest, ARequestIsServedOnceButTheExitQuestionIsAskedUntilItIsAn
     EXPECT_EQ(Marks(), "???");
 }
 
+TEST_F(EditorFrameTest, AModelSavedOnRequestToastsWhereItWentOrWhyNot)
+{
+    // The file dialog answers with the path in "answer".
+    WriteTestFile("bin/zenity", "#!/bin/sh\ncat answer\n");
+    std::filesystem::permissions("bin/zenity", std::filesystem::perms::owner_all);
+    const std::string path = getenv("PATH");
+    setenv("PATH", (std::filesystem::absolute("bin").string() + ":" + path).c_str(), 1);
+    Start();
+    AddCube();
+
+    std::vector<std::string> shown;
+    for (const std::string answer : {"/proc/nope.stl", "saved.stl"})
+    {
+        WriteTestFile("answer", answer);
+        *Var::saveModel = true;
+        driver.Frame();
+        shown.push_back(g_toastQueue.empty() ? g_currentToast.text : g_toastQueue.back().text);
+    }
+    setenv("PATH", path.c_str(), 1);
+
+    EXPECT_THAT(shown, testing::ElementsAre(HasSubstr("Cannot save nope.stl: "),
+                                            "Saved " + std::filesystem::absolute("saved.stl").string()));
+    EXPECT_TRUE(std::filesystem::exists("saved.stl"));
+}
+
 TEST_F(EditorFrameTest, HeldKeysToggleOnce)
 {
     *Var::debugMode = false;

@@ -89,9 +89,9 @@ TEST_F(ModelExport, AFailureIsReportedAndLeavesTheOldFile)
     SaveToFile();
     std::filesystem::remove(folder / "bin/zenity");
     SaveToFile();
-    EXPECT_THAT(toasts, ElementsAre("Could not save a.stl: No such file or directory",
-                                    "Could not save old.stl: Permission denied",
-                                    "Cannot show the file dialog: Cannot start zenity: No such file or directory"));
+    EXPECT_THAT(toasts,
+                ElementsAre("Cannot save a.stl: No such file or directory", "Cannot save old.stl: Permission denied",
+                            "Cannot show the file dialog: Cannot start zenity: No such file or directory"));
     EXPECT_EQ(ReadTestFile("old.stl"), "old");
 }
 

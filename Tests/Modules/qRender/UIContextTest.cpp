@@ -141,6 +141,33 @@ TEST_F(UIContext, AnExceptionInAFrameSpoilsNeitherTheNextFrameNorShutdown)
     EXPECT_THROW(driver.Frame(), std::runtime_error);
 }
 
+TEST_F(UIContext, AButtonThatMovedUnderThePointerDoesNotTakeTheSecondClickOfADoubleClick)
+{
+    // Like "Delete Element", which takes its element away and lets "Delete Panel" move up under the pointer.
+    std::vector<std::string> clicked;
+    bool isFirstGone = false;
+    driver.SetDrawInWindow([&] {
+        if (!isFirstGone && ui.Button("Delete Element"))
+        {
+            clicked.emplace_back("element");
+            isFirstGone = true;
+        }
+        if (ui.Button("Delete Panel"))
+            clicked.emplace_back("panel");
+        if (ui.Button("Stays"))
+            clicked.emplace_back("stays");
+    });
+    driver.Frame();
+
+    driver.DoubleClick("Delete Element");
+    driver.Frames(2);
+    EXPECT_THAT(clicked, testing::ElementsAre("element"));
+
+    driver.DoubleClick("Stays");
+    driver.Click("Delete Panel");
+    EXPECT_THAT(clicked, testing::ElementsAre("element", "stays", "stays", "panel"));
+}
+
 TEST_F(UIContext, TheFontFollowsTheScaleAndHasCyrillic)
 {
     const float normalSize = ui_Font->FontSize;

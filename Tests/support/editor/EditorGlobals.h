@@ -16,6 +16,7 @@
 #include "reporters/qProgressOverlay.h"
 #include "reporters/qToasts.h"
 #include "support/ui/ModelCreatorGlobals.h"
+#include "ui/qElementDrawing.h"
 #include "ui/qLabels.h"
 #include "ui/qPanel.h"
 #include "ui/qPropertyEditors.h"
@@ -73,6 +74,7 @@ inline void ResetEditorGlobals()
     ForgetPickableScripts();
     ForgetButtonGrowths();
     ResetAddNodePopup();
+    ForgetDesignPointer();
     ResetNodeProperties();
     ForgetLuaGlobals();
     tutorialTable = {};

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_set>
+#include <utility>
 
 namespace
 {
@@ -40,6 +42,7 @@ struct PopupState
 {
     std::string search;
     bool showGlobals = false;
+    bool isOpening = false; ///< The search is to take the keyboard.
 } g_popup;
 
 bool MatchesSearch(std::string_view name)
@@ -96,7 +99,26 @@ const Item* ListByName(const char* prefix, const std::vector<Item>& items)
     return chosen;
 }
 
+/// The registry may hold a name more than once, and a node made from the popup calls the first record of its name.
+const FunctionRecord* ListFunctions(const std::vector<FunctionRecord>& records)
+{
+    const FunctionRecord* chosen = nullptr;
+    std::unordered_set<std::string_view> listed;
+    for (const FunctionRecord& record : records)
+    {
+        if (MatchesSearch(record.name) && listed.insert(record.name).second && Choose("Func: " + record.name))
+            chosen = &record;
+    }
+    return chosen;
+}
+
 } // namespace
+
+void StartAddNodeSearch()
+{
+    g_popup.search.clear();
+    g_popup.isOpening = true;
+}
 
 void ResetAddNodePopup()
 {
@@ -107,6 +129,8 @@ void DrawAddNodeEntries(NodeGraphExecutor& graph)
 {
     IUIContext& ui = *g_UIContext;
     ui.Text("Search:");
+    if (std::exchange(g_popup.isOpening, false))
+        ui.SetKeyboardFocusHere();
     ui.InputText("##search", g_popup.search, kSearchCapacity);
     ui.SameLine();
     if (ui.Selectable("Global Vars", g_popup.showGlobals, ImGuiSelectableFlags_DontClosePopups))
@@ -118,7 +142,7 @@ void DrawAddNodeEntries(NodeGraphExecutor& graph)
     if (g_popup.showGlobals)
         ListVariables(graph, GetVarRegistry(), false);
     ListVariables(graph, g_graphVarRegistry.GetAll(), true);
-    if (const FunctionRecord* function = ListByName("Func: ", GetFunctionRegistry()))
+    if (const FunctionRecord* function = ListFunctions(GetFunctionRegistry()))
         graph.CreateNodeFromAutoFunction(function->name, g_addNodePosition);
     if (const NodeTemplateMetadata* nodeTemplate = ListByName("Template: ", templateLibrary))
         AddTemplateNode(graph, *nodeTemplate);

@@ -6,8 +6,12 @@
 #include "graph/files/qScriptLoader.h"
 #include "graph/qGraph.h"
 #include "graph/qNodeEditor.h"
+#include "graph/qVariablesFile.h"
+#include "qEditorGlobals.h"
 #include "qLogger.h"
 #include "qText.h"
+#include "reporters/qToasts.h"
+#include "ui/qUIScopes.h"
 
 #include <algorithm>
 #include <iostream>
@@ -22,6 +26,7 @@ constexpr char kScriptSuffix[] = ".lua";
 constexpr char kScriptFolder[] = "script";
 constexpr char kBackupSuffix[] = ".bak";
 constexpr char kNewGraphFolder[] = "../scripts/graphs";
+constexpr char kOpenQuestion[] = "Unsaved Graph";
 
 std::string BaseName(const fs::path& openedFile)
 {
@@ -110,6 +115,8 @@ void SaveOverOpenedFile(NodeGraphExecutor& graph, const GraphFiles& files, std::
         return;
     std::error_code ignored;
     fs::remove(files.oldScript, ignored);
+    graph.savedText = GraphFileText(graph);
+    SaveGraphVariables(graph);
 }
 
 void SaveAsNewFile(NodeGraphExecutor& graph, const GraphFiles& files, std::string& problem)
@@ -133,6 +140,30 @@ void SaveAsNewFile(NodeGraphExecutor& graph, const GraphFiles& files, std::strin
     graph.graphFilePath = files.graph.string();
     graph.hasUnreadContent = false;
     CopyToBuffer(files.graph.filename().string(), graph.scriptNameBuffer);
+    graph.savedText = GraphFileText(graph);
+    SaveGraphVariables(graph);
+}
+
+/// The question's text names the graph by its Script Name field, and the file to open by its name.
+void DrawQuestionText(IUIContext& ui, const NodeGraphExecutor& graph)
+{
+    const std::string name = graph.scriptNameBuffer[0] ? graph.scriptNameBuffer : "The graph";
+    ui.TextUnformatted(name + " has changes that are not saved.");
+    ui.TextUnformatted("Save them before opening " + fs::path(graph.fileToOpen).filename().string() + "?");
+}
+
+/// Carries out an answer. The file waits no longer, whatever the answer.
+void Answer(NodeGraphExecutor& graph, bool save, bool open)
+{
+    const std::string path = std::exchange(graph.fileToOpen, {});
+    if (save)
+    {
+        const GraphSave saved = SaveGraphUnderScriptName(graph);
+        ReportGraphSave(saved);
+        open = static_cast<bool>(saved);
+    }
+    if (open)
+        OpenGraphFile(path);
 }
 
 } // namespace
@@ -158,6 +189,56 @@ void OpenGraphFile(const std::string& path)
     {
         graph.hasUnreadContent = true;
         LOG.String("[Lua] BuildGraph failed in " + path + ": " + error.what());
+    }
+    graph.savedText = GraphFileText(graph);
+}
+
+void ReportGraphSave(const GraphSave& save)
+{
+    if (save)
+        ToastSaved(save.graphFile);
+    else if (save.graphFile.empty())
+        ToastFileFailure("Cannot save the graph", "", save.problem);
+    else
+        ToastFileFailure("Cannot save", save.graphFile, save.problem);
+}
+
+bool HasUnsavedChanges(const NodeGraphExecutor& graph)
+{
+    if (graph.savedText.empty())
+        return !graph.nodes.empty() || !graph.links.empty();
+    return GraphFileText(graph) != graph.savedText;
+}
+
+void RequestGraphOpen(const std::string& path)
+{
+    if (HasUnsavedChanges(g_editorGraph))
+        g_editorGraph.fileToOpen = path;
+    else
+        OpenGraphFile(path);
+}
+
+void DrawOpenQuestion(IUIContext& ui, NodeGraphExecutor& graph)
+{
+    if (graph.fileToOpen.empty())
+        return;
+    if (!ui.IsPopupOpen(kOpenQuestion))
+        ui.OpenPopup(kOpenQuestion);
+    ui.SetNextWindowPos(ui.GetIO().DisplaySize / 2.0f, ImGuiCond_Appearing, {0.5f, 0.5f});
+    const ScopedPopupModal question(ui, kOpenQuestion, ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoMove);
+    if (!question)
+        return;
+    DrawQuestionText(ui, graph);
+    ui.Separator();
+    const bool save = ui.Button("Save");
+    ui.SameLine();
+    const bool discard = ui.Button("Discard");
+    ui.SameLine();
+    const bool cancel = ui.Button("Cancel") || ui.IsKeyPressed(UIKey::Escape);
+    if (save || discard || cancel)
+    {
+        ui.CloseCurrentPopup();
+        Answer(graph, save, save || discard);
     }
 }
 

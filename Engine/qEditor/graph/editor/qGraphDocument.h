@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+class IUIContext;
 struct NodeGraphExecutor;
 
 /// What a save of the editor's graph did.
@@ -24,3 +25,14 @@ struct GraphSave
 /// leaves every other file alone; it is refused when a graph or script of that name is there already. So is a name
 /// that is empty or holds a path separator or "..". A failure is also reported on standard error.
 [[nodiscard]] GraphSave SaveGraphUnderScriptName(NodeGraphExecutor& graph);
+
+/// Shows how a save went, as a toast: where the graph was saved, or why not.
+void ReportGraphSave(const GraphSave& save);
+
+/// Whether `graph` would save other than it was last opened or saved; for a graph that was neither, whether it has
+/// any node or link.
+[[nodiscard]] bool HasUnsavedChanges(const NodeGraphExecutor& graph);
+
+/// Draws the question of `RequestGraphOpen` (qNodeEditor.h) while there is one, and carries out its answer. Save opens
+/// the file only when the save succeeds.
+void DrawOpenQuestion(IUIContext& ui, NodeGraphExecutor& graph);

@@ -33,7 +33,7 @@ constexpr float kTitleHeight = 28.0f;
 constexpr float kFieldInset = 0.2f;     ///< Of the node's width, on either side.
 const ImVec2 kFieldPadding{1.0f, 3.0f}; ///< Tight, or a vector's three boxes would have no room for digits.
 
-const ImVec2 kLabelGap{20.0f, -6.0f};
+constexpr float kLabelRaise = -6.0f;
 constexpr float kExecRadius = 12.0f;
 constexpr float kArrowTail = 7.0f;
 constexpr int kExecSegments = 16;
@@ -118,8 +118,9 @@ void DrawPort(ImDrawList& drawList, const PortLayout& port, ImVec2 center, bool 
 {
     if (!port.label.empty())
     {
-        const float x = isOutput ? -kLabelGap.x - g_UIContext->CalcTextSize(port.label).x : kLabelGap.x;
-        drawList.AddText(center + ImVec2(x, kLabelGap.y), kLabelColor, port.label.c_str());
+        const float x = isOutput ? -kPortLabelInset - MeasureText(port.label, ui_Font).x : kPortLabelInset;
+        drawList.AddText(ui_Font, ui_Font ? ui_Font->FontSize : 0.0f, center + ImVec2(x, kLabelRaise), kLabelColor,
+                         port.label.c_str());
     }
 
     const bool hasExecName = isOutput ? port.name.starts_with(PortName::kThen) : port.name == PortName::kExec;

@@ -11,7 +11,6 @@
 #include "qEditorGlobals.h"
 #include "qEditorVariables.h"
 #include "qNumberText.h"
-#include "reporters/qToasts.h"
 #include "ui/qCanvas.h"
 #include "ui/qUIScopes.h"
 
@@ -50,16 +49,6 @@ void DrawTitleBar(IUIContext& ui, float scale)
     ui.TextUnformatted(kTitle);
 }
 
-void ReportSave(const GraphSave& save)
-{
-    if (save)
-        ToastSaved(save.graphFile);
-    else if (save.graphFile.empty())
-        ToastFileFailure("Cannot save the graph", "", save.problem);
-    else
-        ToastFileFailure("Cannot save", save.graphFile, save.problem);
-}
-
 void DrawToolbar(IUIContext& ui, NodeGraphExecutor& graph, float scale)
 {
     if (ui.Button("Run Graph"))
@@ -75,7 +64,7 @@ void DrawToolbar(IUIContext& ui, NodeGraphExecutor& graph, float scale)
         graph.running = false;
     ui.SameLine();
     if (ui.Button("Save Graph"))
-        ReportSave(SaveGraphUnderScriptName(graph));
+        ReportGraphSave(SaveGraphUnderScriptName(graph));
     ui.SameLine();
     ui.SetNextItemWidth(kScriptNameWidth * scale);
     ui.InputText("Script Name", graph.scriptNameBuffer, sizeof graph.scriptNameBuffer);
@@ -93,7 +82,10 @@ void DrawAddNodePopup(IUIContext& ui, NodeGraphExecutor& graph, ImVec2 origin)
     // On the release, because a popup that opened on the press would block panning with the same button.
     const bool wasDragged = ui.GetMouseDragDelta(ImGuiMouseButton_Right) != ImVec2();
     if (ui.IsMouseReleased(ImGuiMouseButton_Right) && !wasDragged && ui.IsWindowHovered())
+    {
         ui.OpenPopup(kAddNodePopup);
+        StartAddNodeSearch();
+    }
 
     if (const ScopedPopup popup{ui, kAddNodePopup})
     {
@@ -162,9 +154,11 @@ void DrawWorkArea(IUIContext& ui, NodeGraphExecutor& graph, float scale)
 
 void DrawNodeEditor(NodeGraphExecutor& graph, bool visible)
 {
+    IUIContext& ui = *g_UIContext;
+    // Whatever asked to open a graph, and whether or not the window is shown.
+    DrawOpenQuestion(ui, graph);
     if (!visible)
         return;
-    IUIContext& ui = *g_UIContext;
     const float scale = UsableUIScale();
 
     StyleScope style(ui);

@@ -18,15 +18,8 @@ constexpr float kExecRowY = 33.0f;
 constexpr float kFirstRowY = 48.0f;
 constexpr float kRowHeight = 25.0f;
 constexpr float kBottomMargin = 20.0f;
+constexpr float kLabelSpacing = 12.0f; ///< Between two labels on one line.
 constexpr int kCurveSteps = 32;
-
-float WidthOf(const Node& node, ImFont* font)
-{
-    TitleWidth& kept = node.titleWidth;
-    if (kept.width < 0.0f || kept.font != font || kept.name != node.name)
-        kept = {node.name, font, std::max(kMinWidth, MeasureText(node.name, font).x + kTitleMargins)};
-    return kept.width;
-}
 
 /// Calls `place(port, y, isExecution)` down one edge of a node, its execution port on top, and returns the y that a
 /// further port would get.
@@ -59,6 +52,69 @@ float RowsEnd(const Node& node, bool isOutput)
     const auto others = std::ranges::count_if(ports, [&](const Port& port) { return port.name != execName; });
     const bool hasExec = static_cast<std::size_t>(others) < ports.size();
     return kFirstRowY + kRowHeight * static_cast<float>(others + (hasExec ? 1 : 0));
+}
+
+bool HasLabels(const std::vector<Port>& ports, const std::vector<std::string>& labels)
+{
+    return std::ranges::equal(ports, labels, {}, &Port::label);
+}
+
+std::vector<std::string> LabelsOf(const std::vector<Port>& ports)
+{
+    std::vector<std::string> labels;
+    labels.reserve(ports.size());
+    for (const Port& port : ports)
+        labels.push_back(port.label);
+    return labels;
+}
+
+/// The labels of one edge, where they are drawn: their rows and their widths.
+std::vector<std::pair<float, float>> MeasureLabels(const Node& node, bool isOutput, ImFont* font)
+{
+    std::vector<std::pair<float, float>> labels;
+    ForEachRow(node, isOutput, [&](const Port& port, float y, bool) {
+        if (!port.label.empty())
+            labels.emplace_back(y, MeasureText(port.label, font).x);
+    });
+    return labels;
+}
+
+/// What the labels need between the two edges: a label with its inset, or two on the same line with room between.
+float LabelsWidth(const Node& node, ImFont* font)
+{
+    const float lineHeight = font ? font->FontSize : g_UIContext->GetTextLineHeightWithSpacing();
+    const auto inputs = MeasureLabels(node, false, font);
+    const auto outputs = MeasureLabels(node, true, font);
+    float widest = 0.0f;
+    for (const auto& [inputY, inputWidth] : inputs)
+        widest = std::max(widest, inputWidth);
+    for (const auto& [outputY, outputWidth] : outputs)
+    {
+        widest = std::max(widest, outputWidth);
+        for (const auto& [inputY, inputWidth] : inputs)
+        {
+            if (std::abs(inputY - outputY) < lineHeight)
+                widest = std::max(widest, inputWidth + outputWidth);
+        }
+    }
+    return widest > 0.0f ? widest + 2.0f * kPortLabelInset + kLabelSpacing : 0.0f;
+}
+
+float MeasureWidth(const Node& node, ImFont* font)
+{
+    const float title = MeasureText(node.name, font).x + kTitleMargins;
+    return std::max({kMinWidth, title, LabelsWidth(node, font)});
+}
+
+float WidthOf(const Node& node, ImFont* font)
+{
+    KeptNodeWidth& kept = node.keptWidth;
+    const bool holds = kept.width >= 0.0f && kept.font == font && kept.fontBuild == ui_FontBuild &&
+                       kept.name == node.name && HasLabels(node.inputs, kept.inputLabels) &&
+                       HasLabels(node.outputs, kept.outputLabels);
+    if (!holds)
+        kept = {node.name, LabelsOf(node.inputs), LabelsOf(node.outputs), font, ui_FontBuild, MeasureWidth(node, font)};
+    return kept.width;
 }
 
 float PlacePorts(const Node& node, bool isOutput, float x, std::vector<PortLayout>& placed)

@@ -8,6 +8,9 @@
 struct Node;
 struct NodeGraphExecutor;
 
+/// From a port's dot to its label, which lies inside the node.
+inline constexpr float kPortLabelInset = 20.0f;
+
 struct PortLayout
 {
     std::string name;
@@ -31,7 +34,8 @@ ImVec2 MeasureText(const std::string& text, ImFont* font);
 NodeLayout ComputeNodeLayout(const Node& node, ImFont* font);
 
 /// The width and height of `ComputeNodeLayout`, without placing the ports: cheap enough to ask of every node in every
-/// frame, since the width of the title is measured again only when the name or the font has changed.
+/// frame, since the width is measured again only when the name, a port's label or the font has changed. The width
+/// fits the title, and every port label with the one across from it.
 ImVec2 NodeSize(const Node& node, ImFont* font);
 
 /// Where a port is on the screen when the canvas point (0, 0) is at `origin`. (0, 0) when there is no such port.

@@ -4,6 +4,7 @@
 #include "graph/editor/qValueField.h"
 #include "graph/qGraph.h"
 #include "graph/qKeyNames.h"
+#include "graph/qVariablesFile.h"
 #include "qEditorGlobals.h"
 #include "ui/qUIScopes.h"
 
@@ -84,12 +85,16 @@ void AdoptRegisteredValue(Node& node)
         node.set_property(NodeProperty::kValue, RegisteredVarToString(*variable));
 }
 
-void DrawVariableValue(Node& node)
+/// What is typed goes to the variables file at once, as there is no other way to keep it.
+void DrawVariableValue(Node& node, const std::string& graphFilePath)
 {
     const std::string type = node.get_property(NodeProperty::kType);
     std::string text = node.get_property(NodeProperty::kValue);
     if (EditValueText(ComponentCount(type) > 0 ? "Value (" + type + ")" : "Value", type, text))
+    {
         SetVariableNodeValue(node, text);
+        WriteVariableToFile(node.name, type, text, graphFilePath);
+    }
 }
 
 /// A combo box over one property. It shows the first option while the property holds none of them.
@@ -112,7 +117,7 @@ void DrawChoice(const char* caption, const char* id, Node& node, const char* pro
     }
 }
 
-void DrawSelectedNode(Node& node)
+void DrawSelectedNode(Node& node, const std::string& graphFilePath)
 {
     // A field that is still being typed in must not carry its text over to the next node.
     const ScopedID id(*g_UIContext, node.id);
@@ -122,7 +127,7 @@ void DrawSelectedNode(Node& node)
     g_UIContext->Text("Node Name:");
     g_UIContext->InputText("##NodeName", node.name, kNodeNameCapacity);
     if (node.IsVariable())
-        DrawVariableValue(node);
+        DrawVariableValue(node, graphFilePath);
 
     if (node.type == NodeType::KeyPress)
     {
@@ -158,5 +163,5 @@ void DrawNodeProperties(NodeGraphExecutor& graph)
     if (!selected)
         g_panel.lastShownNodeId = kNoNode;
     else if (ui.CollapsingHeader("Node Properties", ImGuiTreeNodeFlags_DefaultOpen))
-        DrawSelectedNode(*selected);
+        DrawSelectedNode(*selected, graph.graphFilePath);
 }

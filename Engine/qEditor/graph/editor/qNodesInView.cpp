@@ -101,10 +101,11 @@ private:
 
     void SyncNodes(const NodeGraphExecutor& graph)
     {
-        if (m_nodesStamp == graph.nodes.Stamp() && m_font == ui_Font)
+        if (m_nodesStamp == graph.nodes.Stamp() && m_font == ui_Font && m_fontBuild == ui_FontBuild)
             return;
         m_nodesStamp = graph.nodes.Stamp();
         m_font = ui_Font;
+        m_fontBuild = ui_FontBuild;
         m_linksStamp.reset();
         m_nodeGrid.Reset(graph.nodes.size());
         m_visited.clear();
@@ -187,6 +188,7 @@ private:
 
     std::optional<std::uint64_t> m_nodesStamp;
     const ImFont* m_font = nullptr;
+    std::uint64_t m_fontBuild = 0;
     RectGrid m_nodeGrid;
     std::vector<std::size_t> m_visited;
     std::optional<std::size_t> m_entry;

@@ -102,7 +102,7 @@ Link ReadLink(const lua::Value& entry)
 
 } // namespace
 
-bool SaveGraphToLua(const NodeGraphExecutor& graph, const std::string& path, std::string* reason)
+std::string GraphFileText(const NodeGraphExecutor& graph)
 {
     std::string text;
     AppendLine(text, "graph = {}");
@@ -112,7 +112,12 @@ bool SaveGraphToLua(const NodeGraphExecutor& graph, const std::string& path, std
     AppendLine(text, "graph.links = {}");
     for (const Link& link : graph.links)
         AppendLink(text, link);
-    return WriteLuaFile(path, text, reason);
+    return text;
+}
+
+bool SaveGraphToLua(const NodeGraphExecutor& graph, const std::string& path, std::string* reason)
+{
+    return WriteLuaFile(path, GraphFileText(graph), reason);
 }
 
 bool LoadGraphFromLua(NodeGraphExecutor& graph, const std::string& path)

@@ -10,6 +10,9 @@ struct NodeGraphExecutor;
 
 inline constexpr char kGraphGlobal[] = "graph";
 
+/// The text of the graph file of `graph`. Two graphs that save the same are the same to the user.
+std::string GraphFileText(const NodeGraphExecutor& graph);
+
 /// Writes `graph` as a graph file. A failure is reported on standard error, keeps the old file, says why in `reason`
 /// and returns false.
 bool SaveGraphToLua(const NodeGraphExecutor& graph, const std::string& path, std::string* reason = nullptr);

@@ -2,6 +2,7 @@
 #include "browser/qBrowserIcons.h"
 #include "browser/qContenBrowser.h"
 #include "graph/qGraph.h"
+#include "graph/qNodeEditor.h"
 #include "qLogger.h"
 #include "qLua.h"
 #include "qText.h"
@@ -219,6 +220,46 @@ TEST_F(ContentBrowserTest, ADoubleClickOpensAScriptInTheNodeEditor)
     driver.DoubleClick("hello.graph.lua");
     EXPECT_TRUE(*Var::showNodeEditor);
     EXPECT_FALSE(g_editorGraph.nodes.empty());
+}
+
+TEST_F(ContentBrowserTest, ADoubleClickOnAnotherGraphAsksBeforeUnsavedChangesAreLost)
+{
+    driver.SetDraw([this] {
+        drawer.Draw(driver.ui(), 300.0f, {});
+        DrawNodeEditor(g_editorGraph, false);
+    });
+    fs::copy(SourcePath("Workspace/scripts/graphs/hello.graph.lua"), "../scripts");
+    WriteTestFile("scripts/a.lua", "function BuildGraph(ctx) ctx:CreateTickNode(ImVec2(0, 0)) end");
+    EnterScripts();
+    driver.DoubleClick("a.lua");
+    g_editorGraph.CreateNode(NodeType::Timer, {});
+
+    driver.DoubleClick("hello.graph.lua");
+    EXPECT_EQ(g_editorGraph.graphFilePath, "../scripts/a.lua");
+    driver.Click("Discard");
+    EXPECT_EQ(g_editorGraph.graphFilePath, "../scripts/hello.graph.lua");
+}
+
+TEST_F(ContentBrowserTest, ARenamedGraphTakesItsVariablesFileAlongAndStaysOpen)
+{
+    WriteTestFile("scripts/hello.graph.lua", "graph = { nodes = {}, links = {} }");
+    WriteTestFile("scripts/hello.graph_vars.lua", "variables = {}\n");
+    WriteTestFile("scripts/taken.graph_vars.lua", "taken");
+    OpenGraphFile("../scripts/hello.graph.lua");
+    EnterScripts();
+
+    Choose("hello.graph.lua", "Rename");
+    driver.Tap(UIKey::LeftCtrl, UIKey::A);
+    GiveName("taken.graph.lua");
+    EXPECT_THAT(TakeLog(), HasSubstr("File already exists: taken.graph_vars.lua"));
+    driver.Tap(UIKey::LeftCtrl, UIKey::A);
+    GiveName("greet.graph.lua");
+
+    EXPECT_EQ(ReadTestFile("scripts/greet.graph_vars.lua") + ReadTestFile("scripts/taken.graph_vars.lua"),
+              "variables = {}\ntaken");
+    EXPECT_FALSE(fs::exists("scripts/hello.graph_vars.lua") || fs::exists("scripts/hello.graph.lua"));
+    EXPECT_EQ(g_editorGraph.graphFilePath, "../scripts/greet.graph.lua");
+    EXPECT_STREQ(g_editorGraph.scriptNameBuffer, "greet.graph.lua");
 }
 
 TEST_F(ContentBrowserTest, ALinkIsRenamedAndDeletedItselfAndIsNeverWrittenThrough)

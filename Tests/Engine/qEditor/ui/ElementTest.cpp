@@ -191,6 +191,61 @@ TEST_F(Elements, AnElementOnTopOfAPictureIsTheOneThatIsDragged)
     EXPECT_THAT(backdrop.position, IsAt(40, 40));
 }
 
+TEST_F(Elements, ADragInDesignModeMovesAWidgetAndChangesNoValue)
+{
+    *Var::uiEditorMode = true;
+    auto& checkbox = Add<UICheckbox>({50, 50});
+    auto& drag = Add<UIDragFloat>({50, 150});
+    auto& slider = Add<UISliderFloat>({50, 250});
+    *slider.value = 0.5f;
+    slider.min = 0.0f;
+    slider.max = 1.0f;
+
+    for (UIElement* element : std::initializer_list<UIElement*>{&checkbox, &drag, &slider})
+    {
+        const ImVec2 from = PointOn(*element);
+        driver.Drag(from, from + ImVec2(60, 20));
+        EXPECT_EQ(element->position.x, 110) << element->id;
+    }
+    EXPECT_FALSE(*checkbox.value);
+    EXPECT_EQ(*drag.value, 0.0f);
+    EXPECT_EQ(*slider.value, 0.5f);
+
+    driver.ClickAt(PointOn(checkbox));
+    EXPECT_TRUE(*checkbox.value) << "a click that stays in place still ticks it";
+}
+
+TEST_F(Elements, InDesignModeTheElementDrawnLastUnderThePointerTakesIt)
+{
+    auto& button = Add<UIButton>();
+    button.script = CountingScript("pressed");
+    auto& caption = Add<UILabel>();
+    caption.text = "Caption";
+    auto& bare = Add<UILabel>({50, 200});
+    bare.size = {};
+    bare.text = "A label of no size, taken anywhere along its text";
+
+    driver.ClickAt(PointOn(caption));
+    EXPECT_EQ(RunsOf("pressed"), 1) << "outside design mode a click goes through a label";
+
+    *Var::uiEditorMode = true;
+    driver.Frame();
+    driver.ClickAt(PointOn(caption));
+    EXPECT_EQ(g_canvasUI.selectedElement, 1);
+    driver.Drag(PointOn(caption), PointOn(caption) + ImVec2(0, 60));
+    EXPECT_THAT(caption.position, IsAt(50, 110));
+    EXPECT_THAT(button.position, IsAt(50, 50));
+    caption.position = button.position;
+    driver.Drag(PointOn(caption), PointOn(caption) + ImVec2(30, 0), kMouseRight);
+    EXPECT_THAT(caption.size, IsAt(230, 40));
+    EXPECT_THAT(button.size, IsAt(200, 40));
+
+    driver.Drag(PointOn(bare) + ImVec2(200, 0), PointOn(bare) + ImVec2(200, 40));
+    EXPECT_EQ(g_canvasUI.selectedElement, 2);
+    EXPECT_THAT(bare.position, IsAt(50, 240));
+    EXPECT_EQ(RunsOf("pressed"), 1);
+}
+
 template <typename Element>
 bool CloneShares(auto cell, auto value)
 {

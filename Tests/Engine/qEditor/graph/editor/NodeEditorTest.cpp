@@ -3,6 +3,7 @@
 #include "graph/editor/qNodesInView.h"
 #include "graph/qNodeEditor.h"
 #include "qNodeSupport.h"
+#include "registry/qFunctionRegistry.h"
 
 #include <imgui_internal.h>
 
@@ -104,6 +105,59 @@ TEST_F(NodeEditor, AFailedSaveIsShownAsAToast)
     driver.Click("Save Graph");
     EXPECT_THAT(toasts,
                 ElementsAre("Cannot save a.graph.lua: cannot make the folder ../scripts/script: Not a directory"));
+}
+
+TEST_F(NodeEditor, OpeningAnotherGraphAsksFirstWhileThereAreUnsavedChanges)
+{
+    const std::string a = WriteScript("a.lua", "ctx:CreateEntryNode(at)");
+    const std::string b = WriteScript("b.lua", "ctx:CreateTickNode(at) ctx:CreateTickNode(at)");
+    const auto opened = [&] { return std::pair(edited.graphFilePath, edited.nodes.size()); };
+    RequestGraphOpen(a);
+    driver.Frame();
+    EXPECT_FALSE(driver.Has("Discard")) << "an empty graph that was never opened has nothing to lose";
+    edited.GetNodeById(1)->set_property("note", "moved");
+    edited.GetNodeById(1)->properties.erase("note");
+    RequestGraphOpen(b);
+    driver.Frame();
+    EXPECT_EQ(opened(), std::pair(b, std::size_t{2})) << "a change undone is no change";
+
+    Place(NodeType::Timer, {300, 40});
+    RequestGraphOpen(a);
+    driver.Frame();
+    EXPECT_TRUE(driver.HasText("b.lua has changes that are not saved."));
+    driver.Click("Cancel");
+    EXPECT_EQ(opened(), std::pair(b, std::size_t{3}));
+    EXPECT_FALSE(driver.Has("Discard"));
+
+    RequestGraphOpen(a);
+    driver.Frame();
+    driver.Click("Discard");
+    EXPECT_EQ(opened(), std::pair(a, std::size_t{1}));
+
+    driver.Drag(TitleOf(1), TitleOf(1) + ImVec2(50, 0));
+    RequestGraphOpen(b);
+    driver.Frame();
+    driver.Click("Save");
+    EXPECT_EQ(opened(), std::pair(b, std::size_t{2}));
+    OpenGraphFile("../scripts/a.graph.lua");
+    EXPECT_EQ(edited.nodes[0].position.x, 50);
+    EXPECT_THAT(toasts, ElementsAre(HasSubstr("Saved ")));
+}
+
+TEST_F(NodeEditor, AFailedSaveInTheQuestionOpensNothing)
+{
+    OpenGraphFile(WriteScript("a.lua", ""));
+    Place(NodeType::Tick, {20, 40});
+    WriteTestFile("../scripts/script", "a file where the folder should be");
+
+    RequestGraphOpen(WriteScript("b.lua", ""));
+    driver.Frame();
+    driver.Click("Save");
+
+    EXPECT_EQ(edited.graphFilePath, "../scripts/a.lua");
+    EXPECT_EQ(edited.nodes.size(), 1u);
+    EXPECT_THAT(toasts, ElementsAre(HasSubstr("Cannot save a.graph.lua")));
+    EXPECT_FALSE(driver.Has("Save"));
 }
 
 TEST_F(NodeEditor, LinksNeedAgreeingTypesAndDraggingOneMovesNoNode)
@@ -265,6 +319,23 @@ TEST_F(NodeEditor, ThePopupFindsAliasesVariablesTemplatesAndNamesakes)
     EXPECT_TRUE(edited.nodes.back().IsVariableSetter());
 }
 
+TEST_F(NodeEditor, ThePopupListsAFunctionOnceAndReopensWithAnEmptySearch)
+{
+    ASSERT_GT(std::ranges::count(GetFunctionRegistry(), "PrintAny", &FunctionRecord::name), 1);
+    Search("printany");
+    EXPECT_EQ(driver.Count("Func: PrintAny"), 1);
+    EXPECT_FALSE(driver.Has("Entry"));
+
+    driver.Tap(UIKey::Escape);
+    driver.ClickAt(OnScreen({400, 10}), kMouseRight);
+    EXPECT_TRUE(driver.Has("Entry"));
+    driver.Type("printany"); // without a click: the search has the keyboard
+    driver.Frame();
+    EXPECT_FALSE(driver.Has("Entry"));
+    driver.Click("Func: PrintAny");
+    EXPECT_EQ(edited.nodes.back().name, "PrintAny");
+}
+
 TEST_F(NodeEditor, ASettersConstantIsEditedInPlaceWhileNothingIsLinkedToIt)
 {
     const int count = edited.CreateVariableNode("count", "int", "", {20, 40});
@@ -303,6 +374,38 @@ TEST_F(NodeEditor, NewVariablesGetFreeNamesAndShowTheirRegisteredValue)
     driver.Fill("Value", "nine");
     EXPECT_EQ(registered, 9);
     EXPECT_EQ(node.get_property("value"), "nine");
+}
+
+TEST_F(NodeEditor, AVariablesFileHoldsWhatWasTypedAndASaveUnderANewNameWritesItsOwn)
+{
+    WriteTestFile("../scripts/greet.graph.lua", "graph = { nodes = {}, links = {} }");
+    OpenGraphFile("../scripts/greet.graph.lua");
+    driver.Click("vec3");
+    driver.ClickAt(TitleOf(edited.nodes.back().id));
+    const UIRect field = driver.RectOf("Value (vec3)");
+    driver.ClickAt({field.min.x + 5, field.Center().y});
+    driver.Tap(UIKey::LeftCtrl, UIKey::A);
+    driver.Type("0.2");
+    for (const char* next : {"0.4", "1"})
+    {
+        driver.Tap(UIKey::Tab);
+        driver.Type(next);
+    }
+    driver.Tap(UIKey::Enter);
+    const std::string typed = R"({ name = "myVar", type = "vec3", value = {0.2, 0.4, 1} })";
+    EXPECT_THAT(ReadTestFile("../scripts/greet.graph_vars.lua"), HasSubstr(typed));
+
+    driver.Fill("Script Name", "welcome.lua");
+    driver.Click("Save Graph");
+    EXPECT_THAT(ReadTestFile("../scripts/welcome.graph_vars.lua"), HasSubstr(typed));
+
+    // A graph of no file keeps its variables in the working directory until it has a name.
+    edited = {};
+    driver.Click("int");
+    EXPECT_THAT(ReadTestFile("_vars.lua"), HasSubstr("myVar1"));
+    driver.Fill("Script Name", "fresh.lua");
+    driver.Click("Save Graph");
+    EXPECT_THAT(ReadTestFile("../scripts/graphs/fresh.graph_vars.lua"), HasSubstr("myVar1"));
 }
 
 TEST_F(NodeEditor, KeyAndMouseNodesAreEditedInThePanel)
@@ -370,6 +473,43 @@ TEST_F(NodeEditor, LayoutPutsExecutionPortsOnTopAndGrowsWithRowsAndTitle)
     EXPECT_EQ(callLayout.width, MeasureText(call.name, ui_Font).x + 72);
     EXPECT_EQ(callLayout.outputs.at(0).name, "then0");
     EXPECT_EQ(callLayout.outputs.at(1).offset, ImVec2(callLayout.width, 73));
+}
+
+TEST_F(NodeEditor, LabelsAcrossFromEachOtherNeverMeetOnANarrowNode)
+{
+    Node& call = At(Call("Plus"));
+    call.name = "P";
+    for (const float scale : {1.0f, 2.5f})
+    {
+        driver.ui().ReloadFontWithScale(scale);
+        driver.Frame();
+        const NodeLayout layout = ComputeNodeLayout(call, ui_Font);
+        ASSERT_EQ(layout.inputs.at(0).label + layout.outputs.at(0).label, "ExecThen");
+        const float execEnds = kPortLabelInset + MeasureText("Exec", ui_Font).x;
+        const float thenBegins = layout.width - kPortLabelInset - MeasureText("Then", ui_Font).x;
+        EXPECT_GT(thenBegins - execEnds, 10.0f) << scale;
+    }
+}
+
+TEST_F(NodeEditor, AWidthMeasuredInOneBuildOfTheFontIsNotKeptForTheNextAtTheSameAddress)
+{
+    Node& node = At(Add(NodeType::Tick));
+    node.name = "A title long enough to set the width";
+    const float measured = NodeSize(node, ui_Font).x;
+
+    // Built again where it was, at twice the size, as a new build may come to lie.
+    ImFontAtlas& atlas = *driver.ui().GetIO().Fonts;
+    const auto rebuild = [&](float factor) {
+        atlas.ConfigData[0].SizePixels *= factor;
+        atlas.ClearTexData();
+        atlas.Build();
+        ++ui_FontBuild;
+    };
+    rebuild(2.0f);
+    const float remeasured = NodeSize(node, ui_Font).x;
+    rebuild(0.5f);
+
+    EXPECT_GT(remeasured, measured * 1.5f);
 }
 
 } // namespace
