@@ -78,15 +78,9 @@ void UIButton::Draw(const ImVec2& scale, const ImVec2& origin, SelectCallback on
 
 std::unique_ptr<UIElement> UIButton::Clone() const
 {
-    auto clone = std::make_unique<UIButton>();
-    clone->id = id;
-    clone->position = position;
-    clone->size = size;
-    clone->label = label;
-    clone->onClick = onClick;
-    clone->script = script;
-    clone->style = style;
-    clone->tooltip = tooltip;
+    auto clone = CopyElement(*this);
+    ForgetNameAndSafeMode(*clone);
+    clone->UIElement::style = {};
     if (onClick.target<ScriptFunctionAction>())
         clone->CallScriptFunctionOnClick();
     return clone;

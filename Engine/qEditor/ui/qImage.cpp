@@ -146,7 +146,7 @@ void UIImage::Update()
 
 std::unique_ptr<UIElement> UIImage::Clone() const
 {
-    return std::make_unique<UIImage>(*this);
+    return CopyElement(*this);
 }
 
 void UIImage::DrawProperties(IUIContext* ui)

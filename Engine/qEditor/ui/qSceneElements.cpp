@@ -135,7 +135,7 @@ void Cross2DWindow::Draw(const ImVec2& scale, const ImVec2&, SelectCallback)
 
 std::unique_ptr<UIElement> Cross2DWindow::Clone() const
 {
-    return std::make_unique<Cross2DWindow>(*this);
+    return CopyElement(*this);
 }
 
 void DrawScrollingText(ImDrawList* drawList, const ImVec2& pos, const ImVec2& size, const std::string& text,

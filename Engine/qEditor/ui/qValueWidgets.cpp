@@ -46,7 +46,7 @@ void ReportChange(const UIValueElement<Value>& widget)
 template <typename Widget>
 std::unique_ptr<Widget> CloneWithOwnValue(const Widget& widget)
 {
-    auto clone = std::make_unique<Widget>(widget);
+    auto clone = CopyElement(widget);
     clone->value = std::make_shared<typename decltype(widget.value)::element_type>(*widget.value);
     return clone;
 }
@@ -302,7 +302,7 @@ void UIInputTextArea::Draw(const ImVec2& scale, const ImVec2& origin, SelectCall
 
 std::unique_ptr<UIElement> UIInputTextArea::Clone() const
 {
-    auto clone = std::make_unique<UIInputTextArea>(*this);
+    auto clone = CopyElement(*this);
     clone->text = std::make_shared<std::string>(*text);
     return clone;
 }
