@@ -71,7 +71,6 @@ inline void ResetEditorGlobals()
     g_labelTranslations.clear();
     g_uiStateDirty.clear();
     ForgetPickableScripts();
-    ForgetButtonGrowths();
     ResetAddNodePopup();
     ResetNodeProperties();
     ForgetLuaGlobals();
