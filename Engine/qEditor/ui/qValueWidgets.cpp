@@ -106,13 +106,7 @@ struct SliderScripts
 {
     std::function<ScriptThrottle::Clock::time_point()> now = ScriptThrottle::Clock::now;
     std::optional<ScriptThrottle> throttle; ///< Starts when the first slider shows.
-};
-
-SliderScripts& TheSliderScripts()
-{
-    static SliderScripts scripts;
-    return scripts;
-}
+} g_sliderScripts;
 
 template <>
 struct SliderKind<float>
@@ -133,7 +127,7 @@ struct SliderKind<float>
         slider.scriptHeldBack |= changed;
         if (!slider.scriptHeldBack)
             return false;
-        const ScriptThrottle::Clock::time_point now = TheSliderScripts().now();
+        const ScriptThrottle::Clock::time_point now = g_sliderScripts.now();
         if (!Throttle().Admit(now))
         {
             if (isDragged)
@@ -146,7 +140,7 @@ struct SliderKind<float>
 
     static ScriptThrottle& Throttle()
     {
-        SliderScripts& scripts = TheSliderScripts();
+        SliderScripts& scripts = g_sliderScripts;
         if (!scripts.throttle)
             scripts.throttle.emplace(scripts.now());
         return *scripts.throttle;
@@ -277,7 +271,7 @@ template class UISlider<float>;
 
 void SetSliderScriptClock(std::function<std::chrono::steady_clock::time_point()> now)
 {
-    SliderScripts& scripts = TheSliderScripts();
+    SliderScripts& scripts = g_sliderScripts;
     scripts.now = now ? std::move(now) : ScriptThrottle::Clock::now;
     scripts.throttle.reset();
 }
