@@ -3,6 +3,7 @@
 #include "graph/qGraphNames.h"
 #include "qNumberText.h"
 #include "qText.h"
+#include "qVariableText.h"
 
 #include <array>
 
@@ -200,34 +201,13 @@ std::string RegisteredVarToString(const RegisteredVar& var)
 
 const char* ValueTypeOf(VarType type)
 {
-    switch (type)
-    {
-    case VarType::Bool:
-        return ValueType::kBool;
-    case VarType::Int:
-        return ValueType::kInt;
-    case VarType::Float:
-        return ValueType::kFloat;
-    case VarType::String:
-        return ValueType::kString;
-    case VarType::Vec3:
-        return ValueType::kVec3;
-    case VarType::Vec2:
-        return ValueType::kVec2;
-    default:
-        return ValueType::kUnknown;
-    }
+    return TraitsOf(type).valueType;
 }
 
 const char* DefaultValueText(std::string_view typeName)
 {
-    if (typeName == ValueType::kBool)
-        return "false";
-    if (typeName == ValueType::kInt || typeName == ValueType::kFloat)
-        return "0";
-    if (typeName == ValueType::kVec3)
-        return "0.0,0.0,0.0";
-    return typeName == ValueType::kVec2 ? "0.0,0.0" : "";
+    const VarTypeTraits* traits = FindValueTypeTraits(typeName);
+    return traits ? traits->defaultText : "";
 }
 
 std::size_t ComponentCount(std::string_view typeName)
