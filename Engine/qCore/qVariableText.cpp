@@ -183,32 +183,65 @@ std::string NoText(const RegisteredVar&)
     return {};
 }
 
+template <typename T>
+VariantValue ScalarVariant(const void* storage)
+{
+    const T& value = *static_cast<const T*>(storage);
+    if constexpr (std::is_same_v<T, bool>)
+        return VariantValue::FromBool(value);
+    else if constexpr (std::is_same_v<T, std::string>)
+        return VariantValue::FromString(value);
+    else
+        return VariantValue::FromNumber(static_cast<float>(value));
+}
+
+VariantValue Vec3Variant(const void* storage)
+{
+    const auto* components = static_cast<const float*>(storage);
+    return VariantValue::FromVec3({components[0], components[1], components[2]});
+}
+
+VariantValue Vec2Variant(const void* storage)
+{
+    const auto* components = static_cast<const float*>(storage);
+    return VariantValue::FromVec2({components[0], components[1]});
+}
+
+VariantValue NoVariant(const void*)
+{
+    return VariantValue::FromString("");
+}
+
 // The graphs' names of the types, which graph, variables and layout files hold.
 constexpr char kUnknownValueType[] = "unknown";
 
 /// One row a `VarType`, in its order.
 constexpr VarTypeTraits kTraits[] = {
-    {"bool", "bool", "false", StoreLenient<bool, ParseBool>, StoreStrict<ReadBoolWord>, BoolVariableText},
-    {"int", "int", "0", StoreLenient<int, ParseInt>, StoreStrict<TryParseWholeInt>, IntVariableText},
-    {"float", "float", "0", StoreLenient<float, ParseFloat>, StoreStrict<TryParseWholeFloat>, FloatVariableText},
+    {"bool", "bool", "false", StoreLenient<bool, ParseBool>, StoreStrict<ReadBoolWord>, BoolVariableText,
+     ScalarVariant<bool>, 0},
+    {"int", "int", "0", StoreLenient<int, ParseInt>, StoreStrict<TryParseWholeInt>, IntVariableText, ScalarVariant<int>,
+     0},
+    {"float", "float", "0", StoreLenient<float, ParseFloat>, StoreStrict<TryParseWholeFloat>, FloatVariableText,
+     ScalarVariant<float>, 0},
     {"string", "string", "", StoreLenient<std::string, StringOf>, StoreLenient<std::string, StringOf>,
-     StringVariableText},
+     StringVariableText, ScalarVariant<std::string>, 0},
     {"int list", kUnknownValueType, "", StoreLenient<std::vector<int>, ParseIntVector>, StoreStrict<ReadWholeInts>,
-     ListText<int>},
+     ListText<int>, NoVariant, 0},
     {"float list", kUnknownValueType, "", StoreLenient<std::vector<float>, ParseFloatVector>,
-     StoreStrict<ReadWholeFloats>, FloatListText},
+     StoreStrict<ReadWholeFloats>, FloatListText, NoVariant, 0},
     {"string list", kUnknownValueType, "", StoreLenient<std::vector<std::string>, ListOf>,
-     StoreLenient<std::vector<std::string>, ListOf>, ListText<std::string>},
+     StoreLenient<std::vector<std::string>, ListOf>, ListText<std::string>, NoVariant, 0},
     // Graph files and exported scripts hold a new variable's text, and the vectors' have always had decimals there.
-    {"vec3", "vec3", "0.0,0.0,0.0", StoreComponents<3>, StoreWholeComponents<3>, ComponentsText<3>},
-    {"vec2", "vec2", "0.0,0.0", StoreComponents<2>, StoreWholeComponents<2>, ComponentsText<2>},
-    {"vec4", kUnknownValueType, "", IgnoreText, TakeNothing, ComponentsText<4>},
+    {"vec3", "vec3", "0.0,0.0,0.0", StoreComponents<3>, StoreWholeComponents<3>, ComponentsText<3>, Vec3Variant, 3},
+    {"vec2", "vec2", "0.0,0.0", StoreComponents<2>, StoreWholeComponents<2>, ComponentsText<2>, Vec2Variant, 2},
+    {"vec4", kUnknownValueType, "", IgnoreText, TakeNothing, ComponentsText<4>, NoVariant, 4},
 };
 
 static_assert(std::size(kTraits) == static_cast<std::size_t>(VarType::Vec4) + 1, "One row a VarType");
 
 /// What a type that is no `VarType` is read and written as.
-constexpr VarTypeTraits kUnknownTraits = {"unknown", kUnknownValueType, "", IgnoreText, TakeNothing, NoText};
+constexpr VarTypeTraits kUnknownTraits = {"unknown", kUnknownValueType, "", IgnoreText, TakeNothing,
+                                          NoText,    NoVariant,         0};
 } // namespace
 
 const VarTypeTraits& TraitsOf(VarType type)

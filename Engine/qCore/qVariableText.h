@@ -1,7 +1,9 @@
 #pragma once
 
 #include "qVariableRegistry.h"
+#include "qVariant.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -17,6 +19,10 @@ struct VarTypeTraits
     bool (*readStrict)(const RegisteredVar& variable, const std::string& text);
     /// See `VariableText`.
     std::string (*text)(const RegisteredVar& variable);
+    /// The value at the storage as graphs and functions take it: an int as a Number, and the empty String for a type
+    /// that they cannot hold.
+    VariantValue (*variant)(const void* storage);
+    std::size_t components; ///< Of a vector of floats; 0 for any other type.
 };
 
 /// The row of `type`; for a number that is no `VarType`, a row that reads nothing and names it "unknown".
