@@ -3,7 +3,7 @@
 #include "graph/qScriptApi.h"
 #include "ui/DefaultUIContext.h"
 
-#include <stdexcept>
+#include <iostream>
 #include <utility>
 
 // Lives as long as the process. `UIEditor` creates and destroys the context behind it.
@@ -31,34 +31,41 @@ bool EditorLua::OpenLibrariesOnce()
     if (std::exchange(m_areLibrariesOpen, true))
         return false;
     state.Open({lua::Library::Base, lua::Library::Package, lua::Library::Table});
+    NoteGlobalsOnceReady();
     return true;
 }
 
 void EditorLua::BindRunnerApiOnce()
 {
-    if (!std::exchange(m_isRunnerApiBound, true))
-        BindRunnerApi(state);
+    if (std::exchange(m_isRunnerApiBound, true))
+        return;
+    BindRunnerApi(state);
+    NoteGlobalsOnceReady();
 }
 
 void EditorLua::Reset()
 {
     OpenLibrariesOnce();
     BindRunnerApiOnce();
-    if (m_forgetLaterGlobals.IsNil())
-    {
-        // The names are taken once, so that what the first reset keeps is what every later one keeps.
-        const lua::Result made = state.Run(R"(
-            local globals, next, kept = _G, next, {}
-            for name in next, globals do kept[name] = true end
-            return function()
-                for name in next, globals do
-                    if not kept[name] then globals[name] = nil end
-                end
-            end)",
-                                           "EditorLua::Reset");
-        if (!made)
-            throw std::logic_error(made.error);
+    if (!m_forgetLaterGlobals.IsNil())
+        m_forgetLaterGlobals.Call();
+}
+
+void EditorLua::NoteGlobalsOnceReady()
+{
+    if (!m_areLibrariesOpen || !m_isRunnerApiBound)
+        return;
+    const lua::Result made = state.Run(R"(
+        local globals, next, kept = _G, next, {}
+        for name in next, globals do kept[name] = true end
+        return function()
+            for name in next, globals do
+                if not kept[name] then globals[name] = nil end
+            end
+        end)",
+                                       "EditorLua");
+    if (made)
         m_forgetLaterGlobals = made.value;
-    }
-    m_forgetLaterGlobals.Call();
+    else // The editor's destructor resets the state, so this reports rather than throws.
+        std::cerr << "[Lua] Cannot note the editor's globals: " << made.error << '\n';
 }

@@ -27,13 +27,17 @@ public:
     void BindRunnerApiOnce();
 
     /// Does both of the above if they were not done, and then removes every global that was set since they were first
-    /// done: what layouts, variables files and scripts defined goes, and the libraries and bindings stay.
+    /// both done: what layouts, variables files and scripts defined goes, and the libraries and bindings stay. A state
+    /// whose globals could not be noted then is reported on standard error at that time and keeps its globals.
     void Reset();
 
 private:
+    /// Takes the names of the globals once the libraries are open and the functions bound.
+    void NoteGlobalsOnceReady();
+
     bool m_areLibrariesOpen = false;
     bool m_isRunnerApiBound = false;
-    lua::Value m_forgetLaterGlobals; ///< Made at the first `Reset`.
+    lua::Value m_forgetLaterGlobals; ///< Removes every global that was not there then.
 };
 
 extern EditorLua g_editorLua;
