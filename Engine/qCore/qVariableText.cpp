@@ -72,7 +72,7 @@ std::optional<std::vector<Item>> ReadWholeItems(const std::string& text, Read re
 }
 
 template <std::size_t Count>
-bool StoreWholeComponents(const RegisteredVar& variable, std::string_view text)
+bool StoreWholeComponents(const RegisteredVar& variable, const std::string& text)
 {
     std::array<float, Count> components{};
     std::size_t length = 0;
@@ -105,72 +105,170 @@ std::string ListText(const RegisteredVar& variable)
     }
     return text;
 }
+
+template <typename T, auto Read>
+bool StoreLenient(const RegisteredVar& variable, const std::string& text)
+{
+    return Store<T>(variable, Read(text));
+}
+
+template <auto Read>
+bool StoreStrict(const RegisteredVar& variable, const std::string& text)
+{
+    return StoreIfRead(variable, Read(text));
+}
+
+std::optional<bool> ReadBoolWord(const std::string& text)
+{
+    return TryParseBoolWord(Trim(text));
+}
+
+std::optional<std::vector<int>> ReadWholeInts(const std::string& text)
+{
+    return ReadWholeItems<int>(text, TryParseWholeInt);
+}
+
+std::optional<std::vector<float>> ReadWholeFloats(const std::string& text)
+{
+    return ReadWholeItems<float>(text, TryParseWholeFloat);
+}
+
+std::string StringOf(const std::string& text)
+{
+    return text;
+}
+
+std::vector<std::string> ListOf(const std::string& text)
+{
+    return SplitList(text);
+}
+
+bool TakeNothing(const RegisteredVar&, const std::string&)
+{
+    return false;
+}
+
+bool IgnoreText(const RegisteredVar&, const std::string&)
+{
+    return true;
+}
+
+std::string BoolVariableText(const RegisteredVar& variable)
+{
+    return BoolText(*variable.As<bool>());
+}
+
+std::string IntVariableText(const RegisteredVar& variable)
+{
+    return std::to_string(*variable.As<int>());
+}
+
+std::string FloatVariableText(const RegisteredVar& variable)
+{
+    return FormatGeneral(*variable.As<float>());
+}
+
+std::string StringVariableText(const RegisteredVar& variable)
+{
+    return *variable.As<std::string>();
+}
+
+std::string FloatListText(const RegisteredVar& variable)
+{
+    return JoinGeneral(*variable.As<std::vector<float>>());
+}
+
+std::string NoText(const RegisteredVar&)
+{
+    return {};
+}
+
+template <typename T>
+VariantValue ScalarVariant(const void* storage)
+{
+    const T& value = *static_cast<const T*>(storage);
+    if constexpr (std::is_same_v<T, bool>)
+        return VariantValue::FromBool(value);
+    else if constexpr (std::is_same_v<T, std::string>)
+        return VariantValue::FromString(value);
+    else
+        return VariantValue::FromNumber(static_cast<float>(value));
+}
+
+VariantValue Vec3Variant(const void* storage)
+{
+    const auto* components = static_cast<const float*>(storage);
+    return VariantValue::FromVec3({components[0], components[1], components[2]});
+}
+
+VariantValue Vec2Variant(const void* storage)
+{
+    const auto* components = static_cast<const float*>(storage);
+    return VariantValue::FromVec2({components[0], components[1]});
+}
+
+VariantValue NoVariant(const void*)
+{
+    return VariantValue::FromString("");
+}
+
+// The graphs' names of the types, which graph, variables and layout files hold.
+constexpr char kUnknownValueType[] = "unknown";
+
+/// One row a `VarType`, in its order.
+constexpr VarTypeTraits kTraits[] = {
+    {"bool", "bool", "false", StoreLenient<bool, ParseBool>, StoreStrict<ReadBoolWord>, BoolVariableText,
+     ScalarVariant<bool>, 0},
+    {"int", "int", "0", StoreLenient<int, ParseInt>, StoreStrict<TryParseWholeInt>, IntVariableText, ScalarVariant<int>,
+     0},
+    {"float", "float", "0", StoreLenient<float, ParseFloat>, StoreStrict<TryParseWholeFloat>, FloatVariableText,
+     ScalarVariant<float>, 0},
+    {"string", "string", "", StoreLenient<std::string, StringOf>, StoreLenient<std::string, StringOf>,
+     StringVariableText, ScalarVariant<std::string>, 0},
+    {"int list", kUnknownValueType, "", StoreLenient<std::vector<int>, ParseIntVector>, StoreStrict<ReadWholeInts>,
+     ListText<int>, NoVariant, 0},
+    {"float list", kUnknownValueType, "", StoreLenient<std::vector<float>, ParseFloatVector>,
+     StoreStrict<ReadWholeFloats>, FloatListText, NoVariant, 0},
+    {"string list", kUnknownValueType, "", StoreLenient<std::vector<std::string>, ListOf>,
+     StoreLenient<std::vector<std::string>, ListOf>, ListText<std::string>, NoVariant, 0},
+    // Graph files and exported scripts hold a new variable's text, and the vectors' have always had decimals there.
+    {"vec3", "vec3", "0.0,0.0,0.0", StoreComponents<3>, StoreWholeComponents<3>, ComponentsText<3>, Vec3Variant, 3},
+    {"vec2", "vec2", "0.0,0.0", StoreComponents<2>, StoreWholeComponents<2>, ComponentsText<2>, Vec2Variant, 2},
+    {"vec4", kUnknownValueType, "", IgnoreText, TakeNothing, ComponentsText<4>, NoVariant, 4},
+};
+
+static_assert(std::size(kTraits) == static_cast<std::size_t>(VarType::Vec4) + 1, "One row a VarType");
+
+/// What a type that is no `VarType` is read and written as.
+constexpr VarTypeTraits kUnknownTraits = {"unknown", kUnknownValueType, "", IgnoreText, TakeNothing,
+                                          NoText,    NoVariant,         0};
 } // namespace
+
+const VarTypeTraits& TraitsOf(VarType type)
+{
+    const auto index = static_cast<std::size_t>(type);
+    return index < std::size(kTraits) ? kTraits[index] : kUnknownTraits;
+}
+
+const VarTypeTraits* FindValueTypeTraits(std::string_view valueType)
+{
+    const auto found = std::ranges::find(kTraits, valueType, &VarTypeTraits::valueType);
+    return valueType == kUnknownValueType || found == std::end(kTraits) ? nullptr : &*found;
+}
 
 const char* VarTypeName(VarType type)
 {
-    constexpr const char* kNames[] = {"bool",       "int",         "float", "string", "int list",
-                                      "float list", "string list", "vec3",  "vec2",   "vec4"};
-    const auto index = static_cast<std::size_t>(type);
-    return index < std::size(kNames) ? kNames[index] : "unknown";
+    return TraitsOf(type).name;
 }
 
 bool AssignFromText(const RegisteredVar& variable, const std::string& text)
 {
-    if (!variable.ptr)
-        return true;
-    switch (variable.type)
-    {
-    case VarType::Bool:
-        return Store(variable, ParseBool(text));
-    case VarType::Int:
-        return Store(variable, ParseInt(text));
-    case VarType::Float:
-        return Store(variable, ParseFloat(text));
-    case VarType::String:
-        return Store(variable, text);
-    case VarType::IntVector:
-        return Store(variable, ParseIntVector(text));
-    case VarType::FloatVector:
-        return Store(variable, ParseFloatVector(text));
-    case VarType::StringVector:
-        return Store(variable, SplitList(text));
-    case VarType::Vec3:
-        return StoreComponents<3>(variable, text);
-    case VarType::Vec2:
-        return StoreComponents<2>(variable, text);
-    default:
-        return true;
-    }
+    return !variable.ptr || TraitsOf(variable.type).readLenient(variable, text);
 }
 
 bool AssignTypedText(const RegisteredVar& variable, const std::string& text)
 {
-    if (!variable.ptr)
-        return false;
-    switch (variable.type)
-    {
-    case VarType::Bool:
-        return StoreIfRead(variable, TryParseBoolWord(Trim(text)));
-    case VarType::Int:
-        return StoreIfRead(variable, TryParseWholeInt(text));
-    case VarType::Float:
-        return StoreIfRead(variable, TryParseWholeFloat(text));
-    case VarType::String:
-        return Store(variable, text);
-    case VarType::IntVector:
-        return StoreIfRead(variable, ReadWholeItems<int>(text, TryParseWholeInt));
-    case VarType::FloatVector:
-        return StoreIfRead(variable, ReadWholeItems<float>(text, TryParseWholeFloat));
-    case VarType::StringVector:
-        return Store(variable, SplitList(text));
-    case VarType::Vec3:
-        return StoreWholeComponents<3>(variable, text);
-    case VarType::Vec2:
-        return StoreWholeComponents<2>(variable, text);
-    default:
-        return false;
-    }
+    return variable.ptr && TraitsOf(variable.type).readStrict(variable, text);
 }
 
 std::string RefusalText(const std::string& name, VarType type, const std::string& text)
@@ -180,28 +278,5 @@ std::string RefusalText(const std::string& name, VarType type, const std::string
 
 std::string VariableText(const RegisteredVar& variable)
 {
-    switch (variable.type)
-    {
-    case VarType::Bool:
-        return BoolText(*variable.As<bool>());
-    case VarType::Int:
-        return std::to_string(*variable.As<int>());
-    case VarType::Float:
-        return FormatGeneral(*variable.As<float>());
-    case VarType::String:
-        return *variable.As<std::string>();
-    case VarType::IntVector:
-        return ListText<int>(variable);
-    case VarType::FloatVector:
-        return JoinGeneral(*variable.As<std::vector<float>>());
-    case VarType::StringVector:
-        return ListText<std::string>(variable);
-    case VarType::Vec3:
-        return ComponentsText<3>(variable);
-    case VarType::Vec2:
-        return ComponentsText<2>(variable);
-    case VarType::Vec4:
-        return ComponentsText<4>(variable);
-    }
-    return {};
+    return TraitsOf(variable.type).text(variable);
 }

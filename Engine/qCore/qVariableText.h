@@ -1,8 +1,35 @@
 #pragma once
 
 #include "qVariableRegistry.h"
+#include "qVariant.h"
 
+#include <cstddef>
 #include <string>
+#include <string_view>
+
+/// What is known of one variable type, in one row of one table.
+struct VarTypeTraits
+{
+    const char* name;        ///< As messages name it: "int list".
+    const char* valueType;   ///< What graphs call a value of it ("vec3"); "unknown" when they cannot hold one.
+    const char* defaultText; ///< What a new variable of it starts with in a graph.
+    /// Stores the text, reading what it can: see `AssignFromText`.
+    bool (*readLenient)(const RegisteredVar& variable, const std::string& text);
+    /// Stores the text only when all of it reads: see `AssignTypedText`.
+    bool (*readStrict)(const RegisteredVar& variable, const std::string& text);
+    /// See `VariableText`.
+    std::string (*text)(const RegisteredVar& variable);
+    /// The value at the storage as graphs and functions take it: an int as a Number, and the empty String for a type
+    /// that they cannot hold.
+    VariantValue (*variant)(const void* storage);
+    std::size_t components; ///< Of a vector of floats; 0 for any other type.
+};
+
+/// The row of `type`; for a number that is no `VarType`, a row that reads nothing and names it "unknown".
+QCORE_API const VarTypeTraits& TraitsOf(VarType type);
+
+/// The row whose `valueType` that is, or null for "unknown" and any other text.
+QCORE_API const VarTypeTraits* FindValueTypeTraits(std::string_view valueType);
 
 /// The type as messages name it.
 QCORE_API const char* VarTypeName(VarType type);

@@ -10,6 +10,7 @@
 #include "qConfig.h"
 #include "qConsoleCommands.h"
 #include "qEditorGlobals.h"
+#include "qEditorState.h"
 #include "qGameplay.h"
 #include "qModelCreatorCore.h"
 #include "qToolMode.h"
@@ -64,6 +65,7 @@ UIEditor::~UIEditor()
 {
     g_UIContext->Destroy();
     consolePool.destroy(std::exchange(g_console, nullptr));
+    ResetEditorState();
 }
 
 void UIEditor::InitEditor()

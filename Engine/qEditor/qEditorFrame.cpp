@@ -35,8 +35,7 @@ ContentBrowser g_navigationBrowser;
 
 void DrawDesigner()
 {
-    static bool wasDesigning = false;
-    const bool hasEnded = std::exchange(wasDesigning, *Var::uiEditorMode) && !*Var::uiEditorMode;
+    const bool hasEnded = std::exchange(g_canvasUI.wasDesigning, *Var::uiEditorMode) && !*Var::uiEditorMode;
     if (hasEnded)
         ClearElementOutlines();
     if (*Var::uiEditorMode)

@@ -13,9 +13,37 @@ class IUIContext;
 /// Every editor window and widget draws through this. Never null.
 extern QEDITOR_API IUIContext* g_UIContext;
 
-/// The one Lua state of graph scripts, layouts, label tables and variables files. They share its globals.
-/// No library is open in it at load.
-extern lua::State g_luaState;
+/// The one Lua state of graph scripts, layouts, label tables and variables files, and what has been done to it once.
+/// They share its globals. No library is open in it at load.
+class EditorLua
+{
+public:
+    lua::State state;
+
+    /// Opens the base, package and table libraries the first time. True that time.
+    bool OpenLibrariesOnce();
+
+    /// Binds the functions that graph scripts call, the first time.
+    void BindRunnerApiOnce();
+
+    /// Does both of the above if they were not done, and then removes every global that was set since they were first
+    /// both done: what layouts, variables files and scripts defined goes, and the libraries and bindings stay. A state
+    /// whose globals could not be noted then is reported on standard error at that time and keeps its globals.
+    void Reset();
+
+private:
+    /// Takes the names of the globals once the libraries are open and the functions bound.
+    void NoteGlobalsOnceReady();
+
+    bool m_areLibrariesOpen = false;
+    bool m_isRunnerApiBound = false;
+    lua::Value m_forgetLaterGlobals; ///< Removes every global that was not there then.
+};
+
+extern EditorLua g_editorLua;
+
+/// `g_editorLua.state`.
+extern lua::State& g_luaState;
 
 /// The display size over the design size of 1280 x 720, each axis within 0.75 to 2.
 extern ImVec2 g_canvasScale;

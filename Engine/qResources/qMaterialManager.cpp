@@ -36,7 +36,6 @@ M_Material& MaterialManager::getMaterial(std::size_t index)
 {
     if (index < materials.size())
         return materials[index];
-    static M_Material fallback;
     return fallback;
 }
 

@@ -31,7 +31,7 @@ struct QRESOURCES_API MaterialManager
     /// The index of the first equal material, or `kNotFound`.
     std::size_t getMaterialIndex(const M_Material& material) const;
 
-    /// The material at `index`; past the end, one shared default material.
+    /// The material at `index`; past the end, `fallback`.
     M_Material& getMaterial(std::size_t index);
 
     void logAllMaterialNames() const;
@@ -42,6 +42,7 @@ struct QRESOURCES_API MaterialManager
     std::vector<M_Material> materials;
     std::unordered_set<std::string> materialNames;
     IMaterialService* service = nullptr; ///< Not owned.
+    M_Material fallback;                 ///< A default material, shared by every index past the end.
 };
 
 extern QRESOURCES_API MaterialManager materialManager;

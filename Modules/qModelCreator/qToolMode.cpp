@@ -32,6 +32,9 @@ void HandleButton(int button, int action, int mods)
         CurrentTool().click(*hit);
 }
 
+/// The tool that is active while no other is: it selects and tracks the cursor.
+Tool g_pointerTool{.enabled = true, .onMouseClick = HandleButton, .onMouseMove = TrackViewportCursor};
+
 } // namespace
 
 void ActivateTool(ToolMode mode)
@@ -47,8 +50,7 @@ void ActivateTool(ToolMode mode)
 
 void RegisterTools()
 {
-    static Tool pointer{.enabled = true, .onMouseClick = HandleButton, .onMouseMove = TrackViewportCursor};
-    activeTool = &pointer;
+    activeTool = &g_pointerTool;
 }
 
 bool IsToolModeActive()

@@ -23,7 +23,7 @@ void ContenBrowser::Draw(const ImVec2& scale, const ImVec2&, SelectCallback onSe
 
 std::unique_ptr<UIElement> ContenBrowser::Clone() const
 {
-    return std::make_unique<ContenBrowser>(*this);
+    return CopyElement(*this);
 }
 
 const std::string& ContenBrowser::GetId() const

@@ -4,18 +4,6 @@
 namespace
 {
 
-const char* TextForEmptyValue(std::string_view type)
-{
-    static constexpr std::pair<const char*, const char*> kTexts[] = {
-        {ValueType::kVec3, "0,0,0"}, {ValueType::kVec2, "0.0,0.0"}, {ValueType::kFloat, "0.0"},
-        {ValueType::kInt, "0"},      {ValueType::kBool, "false"},
-    };
-    for (const auto& [typeName, text] : kTexts)
-        if (type == typeName)
-            return text;
-    return "";
-}
-
 GraphValue ParseLikeAnArgument(const std::string& text, std::string_view type)
 {
     if (type == ValueType::kInt)
@@ -45,7 +33,7 @@ void NodeGraphExecutor::SetVariable(const std::string& varName, const std::strin
     const auto first = std::ranges::find_if(nodes, declares);
     const std::string_view type =
         first == nodes.end() ? ValueType::kString : first->PropertyOr(NodeProperty::kType, ValueType::kString);
-    const std::string text = value.empty() ? TextForEmptyValue(type) : value;
+    const std::string text = value.empty() ? DefaultValueText(type) : value;
 
     variables.insert_or_assign(varName, ParseLikeAnArgument(text, type));
     for (Node& node : nodes)

@@ -3,6 +3,7 @@
 #include "graph/qGraphNames.h"
 #include "qNumberText.h"
 #include "qText.h"
+#include "qVariableText.h"
 
 #include <array>
 
@@ -159,75 +160,26 @@ GraphValue RegisteredVarToGraphValue(const RegisteredVar& var)
 
 VariantValue RegisteredVarToVariant(VarType type, const void* storage)
 {
-    switch (type)
-    {
-    case VarType::Bool:
-        return VariantValue::FromBool(*static_cast<const bool*>(storage));
-    case VarType::Int:
-        return VariantValue::FromNumber(static_cast<float>(*static_cast<const int*>(storage)));
-    case VarType::Float:
-        return VariantValue::FromNumber(*static_cast<const float*>(storage));
-    case VarType::String:
-        return MakeStringVariant(*static_cast<const std::string*>(storage));
-    case VarType::Vec3:
-        return VectorVariant(FloatsAt(storage, 3));
-    case VarType::Vec2:
-        return VectorVariant(FloatsAt(storage, 2));
-    default:
-        return MakeStringVariant("");
-    }
+    return TraitsOf(type).variant(storage);
 }
 
 std::string RegisteredVarToString(const RegisteredVar& var)
 {
-    switch (var.type)
-    {
-    case VarType::Bool:
-    case VarType::Int:
-    case VarType::Float:
-    case VarType::String:
-        return RegisteredVarToGraphValue(var).ToText();
-    case VarType::Vec2:
-        return JoinFixed(FloatsAt(var.ptr, 2));
-    case VarType::Vec3:
-        return JoinFixed(FloatsAt(var.ptr, 3));
-    case VarType::Vec4:
-        return JoinFixed(FloatsAt(var.ptr, 4));
-    default:
-        return "<unsupported>";
-    }
+    const VarTypeTraits& traits = TraitsOf(var.type);
+    if (traits.components > 0)
+        return JoinFixed(FloatsAt(var.ptr, traits.components));
+    return FindValueTypeTraits(traits.valueType) ? RegisteredVarToGraphValue(var).ToText() : "<unsupported>";
 }
 
 const char* ValueTypeOf(VarType type)
 {
-    switch (type)
-    {
-    case VarType::Bool:
-        return ValueType::kBool;
-    case VarType::Int:
-        return ValueType::kInt;
-    case VarType::Float:
-        return ValueType::kFloat;
-    case VarType::String:
-        return ValueType::kString;
-    case VarType::Vec3:
-        return ValueType::kVec3;
-    case VarType::Vec2:
-        return ValueType::kVec2;
-    default:
-        return ValueType::kUnknown;
-    }
+    return TraitsOf(type).valueType;
 }
 
 const char* DefaultValueText(std::string_view typeName)
 {
-    if (typeName == ValueType::kBool)
-        return "false";
-    if (typeName == ValueType::kInt || typeName == ValueType::kFloat)
-        return "0";
-    if (typeName == ValueType::kVec3)
-        return "0.0,0.0,0.0";
-    return typeName == ValueType::kVec2 ? "0.0,0.0" : "";
+    const VarTypeTraits* traits = FindValueTypeTraits(typeName);
+    return traits ? traits->defaultText : "";
 }
 
 std::size_t ComponentCount(std::string_view typeName)

@@ -141,7 +141,7 @@ void StartGraph(const std::string& name, const std::string& path)
     g_runningScripts.push_back(graph);
 }
 
-void RunScript(const std::string& scriptName, bool& isApiBound)
+void RunScript(const std::string& scriptName)
 {
     if (scriptName.empty())
         return;
@@ -154,8 +154,7 @@ void RunScript(const std::string& scriptName, bool& isApiBound)
     {
         if (const std::optional<std::string> path = FindScriptPath(scriptName))
         {
-            if (!std::exchange(isApiBound, true))
-                BindRunnerApi(g_luaState);
+            g_editorLua.BindRunnerApiOnce();
             StartGraph(FileNamePart(scriptName), *path);
         }
     }
@@ -179,14 +178,12 @@ void RunLuaScript(std::string scriptName, std::string /*elementId*/, bool safeMo
             g_ToastReporter->Show(complaint, kToastSeconds);
         return;
     }
-    static bool isApiBound = false;
-    RunScript(scriptName, isApiBound);
+    RunScript(scriptName);
 }
 
 void RunLuaScriptNotBlock(std::string scriptName, std::string /*elementId*/)
 {
-    static bool isApiBound = false;
-    RunScript(scriptName, isApiBound);
+    RunScript(scriptName);
 }
 
 void LuaCall_RunScript(std::string scriptName, std::string elementId, bool safeMode)

@@ -64,15 +64,8 @@ void ProgressBarWindow::Draw()
     ui.ProgressBar(progress, kBarSize);
 }
 
-ProgressBarWindow& GetProgressBarWindow()
-{
-    static ProgressBarWindow overlay;
-    return overlay;
-}
-
 void UIProgressReporter::Begin(float progress, const std::string& label, float autoHideSeconds)
 {
-    ProgressBarWindow& overlay = GetProgressBarWindow();
     overlay.progress = progress;
     overlay.label = label;
     overlay.visible = true;
@@ -83,16 +76,15 @@ void UIProgressReporter::Begin(float progress, const std::string& label, float a
 
 void UIProgressReporter::Update(float progress, const std::string& label)
 {
-    Begin(progress, label.empty() ? GetProgressBarWindow().label : label, 0.0f);
+    Begin(progress, label.empty() ? overlay.label : label, 0.0f);
 }
 
 void UIProgressReporter::End()
 {
-    ProgressBarWindow& overlay = GetProgressBarWindow();
     overlay.visible = overlay.autoHide = false;
 }
 
 void UIProgressReporter::Draw()
 {
-    GetProgressBarWindow().Draw();
+    overlay.Draw();
 }

@@ -19,9 +19,6 @@ struct ProgressBarWindow
     std::int64_t hideAtNs = 0; ///< On the steady clock. Counts only with `autoHide`.
 };
 
-/// The one overlay.
-ProgressBarWindow& GetProgressBarWindow();
-
 /// Shows the progress of the renderer and of the model tools in that overlay. Host thread only.
 class UIProgressReporter final : public IProgressReporter, public IModelCreatorProgressReporter
 {
@@ -30,6 +27,8 @@ public:
     void Update(float progress, const std::string& label) override;
     void End() override;
     void Draw() override;
+
+    ProgressBarWindow overlay; ///< What it shows.
 };
 
 extern UIProgressReporter g_uiProgressReporter;

@@ -78,7 +78,7 @@ void UILabel::Draw(const ImVec2& scale, const ImVec2& origin, SelectCallback onS
 
 std::unique_ptr<UIElement> UILabel::Clone() const
 {
-    return std::make_unique<UILabel>(*this);
+    return CopyElement(*this);
 }
 
 void UILabel::DrawProperties(IUIContext* ui)
@@ -125,7 +125,7 @@ void UISeparator::Draw(const ImVec2& scale, const ImVec2& origin, SelectCallback
 
 std::unique_ptr<UIElement> UISeparator::Clone() const
 {
-    return std::make_unique<UISeparator>(*this);
+    return CopyElement(*this);
 }
 
 void UISeparator::DrawProperties(IUIContext* ui)
@@ -155,7 +155,7 @@ void UIProgressBar::Draw(const ImVec2& scale, const ImVec2& origin, SelectCallba
 
 std::unique_ptr<UIElement> UIProgressBar::Clone() const
 {
-    auto clone = std::make_unique<UIProgressBar>(*this);
+    auto clone = CopyElement(*this);
     clone->value = std::make_shared<float>(*value);
     return clone;
 }
@@ -201,14 +201,8 @@ void UICheckbox::Draw(const ImVec2& scale, const ImVec2& origin, SelectCallback 
 
 std::unique_ptr<UIElement> UICheckbox::Clone() const
 {
-    auto clone = std::make_unique<UICheckbox>();
-    clone->id = id;
-    clone->position = position;
-    clone->size = size;
-    clone->style = style;
-    clone->label = label;
-    clone->value = value;
-    clone->script = script;
+    auto clone = CopyElement(*this);
+    ForgetNameAndSafeMode(*clone);
     return clone;
 }
 

@@ -45,19 +45,25 @@ void DrawStyleRows(IUIContext& ui, UIButtonStyle& style)
     ui.InputInt("Border Flags (ImDrawFlags)", &style.borderFlags);
 }
 
-void DrawTexturePicker(IUIContext& ui, UIButtonStyle& style)
+void DrawTexturePicker(IUIContext& ui, const std::string& buttonId, UIButtonStyle& style)
 {
-    static int index = -1;
+    constexpr const char* kCombo = "Texture";
+    constexpr int kNothingPicked = -1;
+
+    // The pick is kept under the button's id, so that the inspector of one button never shows another's.
+    const ScopedID scope(ui, buttonId);
+    int index = ui.KeptInt(kCombo, kNothingPicked);
     const std::vector<std::string>& names = SRV_TEXTURE::availableTextures;
     for (int i = 0; i < std::ssize(names); ++i)
         if (FindUITexture(names[i]) == style.textureHandle)
             index = i;
 
-    if (ui.Combo("Texture", &index, names))
+    if (ui.Combo(kCombo, &index, names))
     {
         style.texture = names[index];
         style.textureHandle = FindUITexture(style.texture);
     }
+    ui.KeepInt(kCombo, index);
     if (style.textureHandle)
         ui.Image(style.textureHandle, {64.0f, 64.0f});
 }
@@ -81,15 +87,9 @@ void UIButton::Draw(const ImVec2& scale, const ImVec2& origin, SelectCallback on
 
 std::unique_ptr<UIElement> UIButton::Clone() const
 {
-    auto clone = std::make_unique<UIButton>();
-    clone->id = id;
-    clone->position = position;
-    clone->size = size;
-    clone->label = label;
-    clone->onClick = onClick;
-    clone->script = script;
-    clone->style = style;
-    clone->tooltip = tooltip;
+    auto clone = CopyElement(*this);
+    ForgetNameAndSafeMode(*clone);
+    clone->UIElement::style = {};
     if (onClick.target<ScriptFunctionAction>())
         clone->CallScriptFunctionOnClick();
     return clone;
@@ -113,7 +113,7 @@ void UIButton::DrawProperties(IUIContext* ui)
     ui->Checkbox("Use Texture", &style.useTexture);
     ui->InputText("Tooltip", tooltip, kLongTextCapacity, ImGuiInputTextFlags_EnterReturnsTrue);
     if (style.useTexture)
-        DrawTexturePicker(*ui, style);
+        DrawTexturePicker(*ui, id, style);
 }
 
 void UIButton::CallScriptFunctionOnClick()

@@ -22,6 +22,8 @@ public:
     std::vector<std::unique_ptr<UIElement>> elements; ///< Drawn outside any panel.
     int selectedPanel = -1;                           ///< An index into `panels`, or -1. May be stale: check it.
     int selectedElement = -1;                         ///< An index into that panel's elements, likewise.
+    bool wasDesigning = false; ///< The last frame was in design mode; leaving it takes the outlines off.
+    ImVec2 checkedDisplay;     ///< The display size that the "UI Editor" window was last checked against.
 };
 
 extern CanvasUI g_canvasUI;

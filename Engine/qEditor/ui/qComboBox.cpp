@@ -71,7 +71,7 @@ void UIComboBox::Draw(const ImVec2& scale, const ImVec2& origin, SelectCallback 
 
 std::unique_ptr<UIElement> UIComboBox::Clone() const
 {
-    auto clone = std::make_unique<UIComboBox>(*this);
+    auto clone = CopyElement(*this);
     clone->selectedIndex = std::make_shared<int>(*selectedIndex);
     return clone;
 }

@@ -47,18 +47,9 @@ UIElement* SelectedElement(const UIPanel& panel)
 }
 
 /// Layouts may use the basic Lua libraries. True for the first call only.
-bool OpenLuaLibrariesOnce()
-{
-    static bool opened = false;
-    if (std::exchange(opened, true))
-        return false;
-    g_luaState.Open({lua::Library::Base, lua::Library::Package, lua::Library::Table});
-    return true;
-}
-
 void AddNewPanel()
 {
-    if (OpenLuaLibrariesOnce())
+    if (g_editorLua.OpenLibrariesOnce())
         for (const auto& [name, variable] : GetVarRegistry())
             std::cout << "[VarRegistry] " << name << '\n';
 
@@ -98,7 +89,7 @@ void LoadLayout()
     const std::string panelName = panel ? panel->name : "";
     const std::optional<std::string> elementId = element ? std::optional(element->id) : std::nullopt;
 
-    OpenLuaLibrariesOnce();
+    g_editorLua.OpenLibrariesOnce();
     LoadPanelsFromLua(kLayoutFile);
     if (panel)
         SelectByName(panelName, elementId);
@@ -146,11 +137,11 @@ ObjectList ListObjects()
 /// True once after a change of the display's size has left part of the window, and its resize grip, out of reach.
 bool WasCutOff(IUIContext& ui)
 {
-    static ImVec2 checkedDisplay;
     const ImVec2 display = ui.GetIO().DisplaySize;
     const bool isMinimised = display.x <= 0.0f || display.y <= 0.0f;
     ImVec2 min, max;
-    if (isMinimised || !ui.GetWindowScreenRect(kTitle, min, max) || std::exchange(checkedDisplay, display) == display)
+    if (isMinimised || !ui.GetWindowScreenRect(kTitle, min, max) ||
+        std::exchange(g_canvasUI.checkedDisplay, display) == display)
         return false;
     return max.x > display.x || max.y > display.y;
 }

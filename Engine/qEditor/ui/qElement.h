@@ -39,7 +39,8 @@ public:
     /// Advances what changes with time. An element that has such state calls this from its own `Draw`.
     virtual void Update() {}
 
-    /// A new element of the same class, with the same `id`.
+    /// A new element of the same class with every field of this one, the same `id` included, but not selected; a class
+    /// says what else its clone does not share.
     [[nodiscard]] virtual std::unique_ptr<UIElement> Clone() const = 0;
 
     /// The UI id scope that the element is drawn under.
@@ -64,3 +65,22 @@ protected:
     UIElement(const UIElement&) = default;
     UIElement& operator=(const UIElement&) = default;
 };
+
+/// A copy of `source` made by its class's copy constructor, so that every field comes along, one added later too,
+/// less what no two elements may share: the copy is not selected. A class whose copy must not share more (a value
+/// cell, an action bound to the source) resets that after this.
+template <typename Element>
+[[nodiscard]] std::unique_ptr<Element> CopyElement(const Element& source)
+{
+    auto copy = std::make_unique<Element>(source);
+    copy->selected = false;
+    return copy;
+}
+
+/// Gives a copy the `name` and `safeMode` of a new element, so that scripts do not find it by its source's name and
+/// its script waits for a selection until the designer says otherwise.
+inline void ForgetNameAndSafeMode(UIElement& copy)
+{
+    copy.name.clear();
+    copy.safeMode = true;
+}

@@ -61,9 +61,16 @@ void DrawSlides(IUIContext& ui, UIImage& image, const ScreenRect& rect)
 
 void DrawEntryList(IUIContext& ui, UIImage& image)
 {
-    static int pickedTexture = -1;
-    if (ui.Combo("Add Texture", &pickedTexture, SRV_TEXTURE::availableTextures))
-        image.imagePaths.push_back(SRV_TEXTURE::availableTextures[pickedTexture]);
+    constexpr const char* kCombo = "Add Texture";
+    constexpr int kNothingPicked = -1;
+    {
+        // The last pick is kept under the image's id, so that each image's inspector shows its own.
+        const ScopedID scope(ui, image.id);
+        int picked = ui.KeptInt(kCombo, kNothingPicked);
+        if (ui.Combo(kCombo, &picked, SRV_TEXTURE::availableTextures))
+            image.imagePaths.push_back(SRV_TEXTURE::availableTextures[picked]);
+        ui.KeepInt(kCombo, picked);
+    }
 
     for (int i = 0; HasEntry(image, i); ++i)
     {
@@ -147,7 +154,7 @@ void UIImage::Update()
 
 std::unique_ptr<UIElement> UIImage::Clone() const
 {
-    return std::make_unique<UIImage>(*this);
+    return CopyElement(*this);
 }
 
 void UIImage::DrawProperties(IUIContext* ui)

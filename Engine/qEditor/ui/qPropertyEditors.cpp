@@ -12,8 +12,12 @@
 namespace
 {
 
-/// The scripts that `DrawScriptPicker` offers, listed at its first call.
-std::optional<std::vector<std::string>> g_pickableScripts;
+/// What the inspectors of every element share.
+struct InspectorState
+{
+    /// The scripts that `DrawScriptPicker` offers, listed at its first call.
+    std::optional<std::vector<std::string>> pickableScripts;
+} g_inspectors;
 
 constexpr float kMaxRounding = 32.0f;
 constexpr float kMaxPadding = 64.0f;
@@ -97,16 +101,16 @@ void DrawGeneralProperties(UIElement& element, IUIContext* ui)
     ui->DragFloat("Padding", &style.padding, 0.1f, 0.0f, kMaxPadding);
 }
 
-void ForgetPickableScripts()
+void ResetInspectors()
 {
-    g_pickableScripts.reset();
+    g_inspectors = {};
 }
 
 bool DrawScriptPicker(const char* label, std::string& script)
 {
-    if (!g_pickableScripts)
-        g_pickableScripts = ListScriptNames();
-    const std::vector<std::string>& names = *g_pickableScripts;
+    if (!g_inspectors.pickableScripts)
+        g_inspectors.pickableScripts = ListScriptNames();
+    const std::vector<std::string>& names = *g_inspectors.pickableScripts;
     IUIContext& ui = *g_UIContext;
     const ScopedID scope(ui, label);
 

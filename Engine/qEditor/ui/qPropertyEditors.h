@@ -33,5 +33,5 @@ void DrawGeneralProperties(UIElement& element, IUIContext* ui);
 /// copied in the content browser. True when it set `script`.
 bool DrawScriptPicker(const char* label, std::string& script);
 
-/// Lets the next `DrawScriptPicker` list the scripts anew.
-void ForgetPickableScripts();
+/// What the inspectors share as a new process has it: the next `DrawScriptPicker` lists the scripts anew.
+void ResetInspectors();

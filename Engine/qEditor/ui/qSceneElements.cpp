@@ -102,18 +102,21 @@ void SceneObjectsElement::Draw(const ImVec2& scale, const ImVec2&, SelectCallbac
     BlockCamera(ui.IsWindowHovered(ImGuiHoveredFlags_AllowWhenBlockedByActiveItem));
 
     const Scene::Objects& objects = g_scene.GetObjects();
-    static std::vector<float> nameScrolls;
-    nameScrolls.resize(objects.size());
-
     const ImVec2 barSize(std::max(ui.GetContentRegionAvail().x - 28.0f * scale.x, 1.0f), 15.0f * scale.y);
     for (int i = 0; i < std::ssize(objects); ++i)
         if (!objects[i]->hiddenFromList)
-            DrawRow(ui, {*objects[i], i, nameScrolls[i]}, barSize, scale);
+        {
+            // The window keeps each row's scroll, so that two lists never move each other's names.
+            const std::string scrollKey = "##NameScroll_" + std::to_string(i);
+            float nameScroll = ui.KeptFloat(scrollKey, 0.0f);
+            DrawRow(ui, {*objects[i], i, nameScroll}, barSize, scale);
+            ui.KeepFloat(scrollKey, nameScroll);
+        }
 }
 
 std::unique_ptr<UIElement> SceneObjectsElement::Clone() const
 {
-    return std::make_unique<SceneObjectsElement>(*this);
+    return CopyElement(*this);
 }
 
 const std::string& SceneObjectsElement::GetId() const
@@ -135,7 +138,7 @@ void Cross2DWindow::Draw(const ImVec2& scale, const ImVec2&, SelectCallback)
 
 std::unique_ptr<UIElement> Cross2DWindow::Clone() const
 {
-    return std::make_unique<Cross2DWindow>(*this);
+    return CopyElement(*this);
 }
 
 void DrawScrollingText(ImDrawList* drawList, const ImVec2& pos, const ImVec2& size, const std::string& text,

@@ -4,7 +4,6 @@
 #include "ui/qElementDrawing.h"
 
 #include <optional>
-#include <unordered_map>
 
 namespace
 {
@@ -12,21 +11,17 @@ namespace
 constexpr float kMaxGrowth = 10.0f;
 constexpr float kGrowthShowingBorder = 1.01f;
 
-/// The factor by which the buttons with each label are drawn larger at the moment.
-std::unordered_map<std::string, float>& Growths()
-{
-    static std::unordered_map<std::string, float> growths;
-    return growths;
-}
+constexpr float kNoGrowth = 1.0f;
 
-float& GrowthOf(const std::string& label)
+/// Where the window keeps the factor by which the button is drawn larger at the moment.
+std::string GrowthKey(const std::string& label)
 {
-    return Growths().try_emplace(label, 1.0f).first->second;
+    return label + "##growth";
 }
 
 float NextGrowth(float growth, bool hovered, const UIButtonStyle& style, float deltaTime)
 {
-    const float target = hovered ? Limited(1.0f + style.hoverScale, 0.0f, kMaxGrowth) : 1.0f;
+    const float target = hovered ? Limited(kNoGrowth + style.hoverScale, 0.0f, kMaxGrowth) : kNoGrowth;
     // A long frame arrives at the target; it must not swing past it.
     return growth + (target - growth) * Fraction(deltaTime * style.animSpeed);
 }
@@ -78,11 +73,6 @@ ImVec2 TakeDrag(IUIContext& ui, ImGuiMouseButton button)
 
 } // namespace
 
-void ForgetButtonGrowths()
-{
-    Growths().clear();
-}
-
 UIButtonStyle ToButtonStyle(const UIElementStyle& style)
 {
     return {.bgColor = style.bgColor,
@@ -104,7 +94,8 @@ void StyledButton::DrawStyledButton(IUIContext* ui, const std::string& label, co
     if (style.font)
         font.emplace(*ui, style.font);
 
-    float& growth = GrowthOf(label);
+    const std::string growthKey = GrowthKey(label);
+    float growth = ui->KeptFloat(growthKey, kNoGrowth);
     const ScreenRect button{ui->GetCursorScreenPos(), size * growth};
     const bool pressed = style.useTexture && style.textureHandle
                              ? TexturedButton(*ui, label, button.size, style.textureHandle)
@@ -116,6 +107,7 @@ void StyledButton::DrawStyledButton(IUIContext* ui, const std::string& label, co
     FireClick(*ui, pressed, onClick, pressedLatch);
 
     growth = NextGrowth(growth, hovered, style, ui->GetDeltaTime());
+    ui->KeepFloat(growthKey, growth);
     if (hoverBorder && style.borderEnabled && growth > kGrowthShowingBorder)
         DrawHoverBorder(*ui, button, growth, style);
 

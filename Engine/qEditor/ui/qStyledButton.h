@@ -31,7 +31,8 @@ UIButtonStyle ToButtonStyle(const UIElementStyle& style);
 class QEDITOR_API StyledButton
 {
 public:
-    /// Draws a button at the cursor of `ui`. Buttons with the same label share their hover animation.
+    /// Draws a button at the cursor of `ui`. Buttons with the same label in one id scope of one window share their
+    /// hover animation, which that window keeps.
     ///
     /// With a `pressedLatch`, `onClick` fires once per press. Every callback may be empty; an empty `tooltipText`
     /// result shows nothing.
@@ -46,6 +47,3 @@ public:
                                          const UIButtonStyle& style, const std::function<void()>& onClick,
                                          bool editMode);
 };
-
-/// Every button drawn at its own size again, as none had been hovered.
-void ForgetButtonGrowths();

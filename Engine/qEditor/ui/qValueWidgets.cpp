@@ -59,7 +59,7 @@ bool Operate(Widget& widget, const Control& control)
 template <typename Widget>
 std::unique_ptr<Widget> CloneWithOwnValue(const Widget& widget)
 {
-    auto clone = std::make_unique<Widget>(widget);
+    auto clone = CopyElement(widget);
     clone->value = std::make_shared<typename decltype(widget.value)::element_type>(*widget.value);
     return clone;
 }
@@ -119,13 +119,7 @@ struct SliderScripts
 {
     std::function<ScriptThrottle::Clock::time_point()> now = ScriptThrottle::Clock::now;
     std::optional<ScriptThrottle> throttle; ///< Starts when the first slider shows.
-};
-
-SliderScripts& TheSliderScripts()
-{
-    static SliderScripts scripts;
-    return scripts;
-}
+} g_sliderScripts;
 
 template <>
 struct SliderKind<float>
@@ -146,7 +140,7 @@ struct SliderKind<float>
         slider.scriptHeldBack |= changed;
         if (!slider.scriptHeldBack)
             return false;
-        const ScriptThrottle::Clock::time_point now = TheSliderScripts().now();
+        const ScriptThrottle::Clock::time_point now = g_sliderScripts.now();
         if (!Throttle().Admit(now))
         {
             if (isDragged)
@@ -159,7 +153,7 @@ struct SliderKind<float>
 
     static ScriptThrottle& Throttle()
     {
-        SliderScripts& scripts = TheSliderScripts();
+        SliderScripts& scripts = g_sliderScripts;
         if (!scripts.throttle)
             scripts.throttle.emplace(scripts.now());
         return *scripts.throttle;
@@ -294,7 +288,7 @@ template class UISlider<float>;
 
 void SetSliderScriptClock(std::function<std::chrono::steady_clock::time_point()> now)
 {
-    SliderScripts& scripts = TheSliderScripts();
+    SliderScripts& scripts = g_sliderScripts;
     scripts.now = now ? std::move(now) : ScriptThrottle::Clock::now;
     scripts.throttle.reset();
 }
@@ -319,7 +313,7 @@ void UIInputTextArea::Draw(const ImVec2& scale, const ImVec2& origin, SelectCall
 
 std::unique_ptr<UIElement> UIInputTextArea::Clone() const
 {
-    auto clone = std::make_unique<UIInputTextArea>(*this);
+    auto clone = CopyElement(*this);
     clone->text = std::make_shared<std::string>(*text);
     return clone;
 }

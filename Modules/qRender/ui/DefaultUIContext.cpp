@@ -222,6 +222,26 @@ void DefaultUIContext::SeparatorText(UIText text)
         GetWindowDrawList()->AddLine(from, {right, from.y}, ImGui::GetColorU32(ImGuiCol_Separator));
 }
 
+int DefaultUIContext::KeptInt(UIText key, int initial)
+{
+    return ImGui::GetStateStorage()->GetInt(ImGui::GetID(key), initial);
+}
+
+void DefaultUIContext::KeepInt(UIText key, int value)
+{
+    ImGui::GetStateStorage()->SetInt(ImGui::GetID(key), value);
+}
+
+float DefaultUIContext::KeptFloat(UIText key, float initial)
+{
+    return ImGui::GetStateStorage()->GetFloat(ImGui::GetID(key), initial);
+}
+
+void DefaultUIContext::KeepFloat(UIText key, float value)
+{
+    ImGui::GetStateStorage()->SetFloat(ImGui::GetID(key), value);
+}
+
 void DefaultUIContext::PopID()
 {
     // While unwinding, the current window may not be the one that the id was pushed in.

@@ -124,6 +124,11 @@ public:
     float GetFrameHeightWithSpacing() override { return ImGui::GetFrameHeightWithSpacing(); }
     void SetNextItemWidth(float width) override { ImGui::SetNextItemWidth(width); }
 
+    int KeptInt(UIText key, int initial) override;
+    void KeepInt(UIText key, int value) override;
+    float KeptFloat(UIText key, float initial) override;
+    void KeepFloat(UIText key, float value) override;
+
     void PushID(UIText id) override { ImGui::PushID(id.c_str()); }
     void PushID(int id) override { ImGui::PushID(id); }
     void PopID() override;

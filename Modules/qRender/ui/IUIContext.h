@@ -144,6 +144,13 @@ public:
     virtual void PushTextWrapPos(float x = 0.0f) = 0;
     virtual void PopTextWrapPos() = 0;
 
+    // Widget state, kept by the current window under `key` in the current id scope, so that each widget has its own
+    // and it lives as long as the window. What was never kept reads as `initial`.
+    virtual int KeptInt(UIText key, int initial) = 0;
+    virtual void KeepInt(UIText key, int value) = 0;
+    virtual float KeptFloat(UIText key, float initial) = 0;
+    virtual void KeepFloat(UIText key, float value) = 0;
+
     // Text, shown as it is: never a format
     virtual void Text(UIText text) = 0;
     virtual void TextUnformatted(UIText text) = 0;

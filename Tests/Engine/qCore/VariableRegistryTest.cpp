@@ -76,6 +76,57 @@ TEST_F(Variables, ATypedTextIsTakenOnlyWhenAllOfItReadsAsTheType)
         EXPECT_EQ(AfterTyping<Vec3>(text, {7, 8, 9}), std::nullopt) << text;
 }
 
+TEST_F(Variables, EveryTypesTextAndDefaultReadBackAsThatType)
+{
+    struct Case
+    {
+        VarType type;
+        const char* name;
+        const char* valueType;
+        std::string text;
+    };
+    bool flag = true;
+    int whole = -3;
+    float number = 2.5f;
+    std::string words = "a b";
+    std::vector<int> wholes{1, 2};
+    std::vector<float> numbers{0.5f};
+    std::vector<std::string> texts{"x", "y"};
+    std::array<float, 3> vec3{1, 2, 3};
+    std::array<float, 2> vec2{4, 5};
+    const std::pair<void*, Case> cases[] = {
+        {&flag, {VarType::Bool, "bool", "bool", "true"}},
+        {&whole, {VarType::Int, "int", "int", "-3"}},
+        {&number, {VarType::Float, "float", "float", "2.5"}},
+        {&words, {VarType::String, "string", "string", "a b"}},
+        {&wholes, {VarType::IntVector, "int list", "unknown", "1,2"}},
+        {&numbers, {VarType::FloatVector, "float list", "unknown", "0.5"}},
+        {&texts, {VarType::StringVector, "string list", "unknown", "x,y"}},
+        {vec3.data(), {VarType::Vec3, "vec3", "vec3", "1,2,3"}},
+        {vec2.data(), {VarType::Vec2, "vec2", "vec2", "4,5"}},
+    };
+    for (const auto& [storage, expected] : cases)
+    {
+        const RegisteredVar variable{storage, expected.type};
+        const VarTypeTraits& traits = TraitsOf(expected.type);
+        EXPECT_STREQ(traits.name, expected.name);
+        EXPECT_STREQ(traits.valueType, expected.valueType);
+        EXPECT_EQ(VariableText(variable), expected.text) << expected.name;
+
+        // A variable that graphs can hold starts with a text that the strict reading takes.
+        const std::string defaultText = traits.defaultText;
+        if (FindValueTypeTraits(traits.valueType))
+        {
+            EXPECT_TRUE(AssignTypedText(variable, defaultText)) << expected.name;
+        }
+        EXPECT_TRUE(AssignTypedText(variable, expected.text)) << expected.name;
+        EXPECT_EQ(VariableText(variable), expected.text) << expected.name;
+    }
+    EXPECT_EQ(FindValueTypeTraits("unknown"), nullptr);
+    EXPECT_EQ(FindValueTypeTraits("vec4"), nullptr);
+    EXPECT_STREQ(TraitsOf(static_cast<VarType>(99)).name, "unknown");
+}
+
 TEST_F(Variables, TypedAccessRefusesMissingNullAndWronglyTypedVariables)
 {
     bool flag = false;

@@ -3,11 +3,13 @@
 #include "qCamera.h"
 #include "qConsoleCommands.h"
 #include "qEditor.h"
+#include "qEditorState.h"
 #include "qSelectionManager.h"
 #include "qToolMode.h"
 #include "reporters/qToasts.h"
 #include "support/editor/EditorTest.h"
 #include "support/ui/TestMeshes.h"
+#include "ui/qPanel.h"
 #include "viewport/qHeatMap.h"
 #include "viewport/qPrimitiveGizmo.h"
 
@@ -63,6 +65,31 @@ TEST_F(EditorFrameTest, StartUpRunsItsScriptsInOrderAndConnectsTheTools)
     EnableBlockTool();
     driver.Frame();
     EXPECT_FALSE(g_deformationPoints.empty());
+}
+
+TEST_F(EditorFrameTest, TheResetOfAnEndingEditorDropsWhatScriptsLeftButKeepsTheLibrariesAndBindings)
+{
+    WriteScript("autorun.lua", "A");
+    Start();
+    panels.emplace_back();
+    ASSERT_TRUE(g_luaState.Run("leftOver = 1", "test"));
+    ASSERT_EQ(g_runningScripts.size(), 1u);
+
+    ResetEditorState();
+    EXPECT_TRUE(g_runningScripts.empty());
+    EXPECT_TRUE(panels.empty());
+    EXPECT_TRUE(g_luaState.Global("leftOver").IsNil());
+    EXPECT_TRUE(g_luaState.Global("marks").IsNil());
+    const lua::Result kept = g_luaState.Run("return type(table.concat) .. ' ' .. type(RunScript)", "test");
+    ASSERT_TRUE(kept) << kept.error;
+    EXPECT_EQ(kept.value.ToText(), "function function");
+
+    // What a script defines after a reset goes with the next one.
+    WriteScript("again.lua", "B");
+    RunLuaScript("again.lua", "", false);
+    EXPECT_EQ(Marks(), "B");
+    ResetEditorState();
+    EXPECT_TRUE(g_luaState.Global("marks").IsNil());
 }
 
 TEST_F(EditorFrameTest, AMissingOrMistypedVariableIsNamedAndTheEditorCanStillGo)

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <climits>
+#include <map>
 #include <stdexcept>
 
 namespace
@@ -86,6 +87,32 @@ TEST_F(UIContext, EditorsChangeTheValuesTheyAreGiven)
     EXPECT_EQ(shape, 1);
     EXPECT_EQ(color, 0x804020FF);
     EXPECT_EQ(row, 1);
+}
+
+TEST_F(UIContext, EachWindowAndIdScopeKeepsItsOwnNumbers)
+{
+    std::map<std::string, std::pair<int, float>> seen;
+    driver.SetDraw([&] {
+        for (const char* window : {"One", "Two"})
+        {
+            const ScopedWindow scope(ui, window);
+            for (const char* id : {"a", "b"})
+            {
+                const ScopedID idScope(ui, id);
+                const int count = ui.KeptInt("count", 0) + 1;
+                const float doubled = ui.KeptFloat("doubled", 0.5f) * 2.0f;
+                ui.KeepInt("count", count);
+                ui.KeepFloat("doubled", doubled);
+                seen[std::string(window) + id] = {count, doubled};
+            }
+        }
+    });
+
+    driver.Frames(3);
+    const std::pair<int, float> afterThreeFrames{3, 4.0f};
+    EXPECT_THAT(seen,
+                testing::ElementsAre(testing::Pair("Onea", afterThreeFrames), testing::Pair("Oneb", afterThreeFrames),
+                                     testing::Pair("Twoa", afterThreeFrames), testing::Pair("Twob", afterThreeFrames)));
 }
 
 TEST_F(UIContext, TextsAreNeverFormats)

@@ -21,13 +21,12 @@ constexpr std::size_t kNodeNameCapacity = 128;
 struct VariableOffer
 {
     const char* type;
-    const char* initial;
+    const char* initial = ""; ///< Empty for the type's own default text.
 };
 
 constexpr VariableOffer kVariableOffers[] = {
-    {ValueType::kInt, "0"},        {ValueType::kFloat, "0.0"},  {ValueType::kChar, ""},
-    {ValueType::kString, "text"},  {ValueType::kBool, "false"}, {ValueType::kVec3, "0.0,0.0,0.0"},
-    {ValueType::kVec2, "0.0,0.0"},
+    {ValueType::kInt},  {ValueType::kFloat}, {ValueType::kChar}, {ValueType::kString, "text"},
+    {ValueType::kBool}, {ValueType::kVec3},  {ValueType::kVec2},
 };
 
 using Options = std::vector<std::string>;

@@ -40,7 +40,7 @@ TEST_F(ReportersTest, ProgressStaysCenteredUntilItEndsOrItsDeadlinePasses)
     reporter.Begin(0.1f, "Saving", 0.002f);
     reporter.Update(0.5f, "");
     EXPECT_TRUE(shownSoonAfter()) << "an update keeps the label and lifts the deadline";
-    EXPECT_EQ(GetProgressBarWindow().progress, 0.5f);
+    EXPECT_EQ(g_uiProgressReporter.overlay.progress, 0.5f);
 }
 
 TEST_F(ReportersTest, ToastsTakeTurnsEachForItsOwnDuration)

@@ -77,6 +77,30 @@ TEST_F(LayoutFile, AFileWithEveryElementClassIsSavedAsItWasLoaded)
     EXPECT_EQ(Save(), "panels = {\n}\n");
 }
 
+TEST_F(LayoutFile, AClonedElementOfEveryClassIsSavedAsItsSourceWas)
+{
+    Load(sample);
+    for (std::unique_ptr<UIElement>& element : panels.at(0).elements)
+    {
+        element->selected = true;
+        std::unique_ptr<UIElement> clone = element->Clone();
+        EXPECT_FALSE(clone->selected);
+        EXPECT_EQ(typeid(*clone), typeid(*element));
+
+        // A button's or a checkbox's clone is a newcomer that scripts do not know by name and that waits for a
+        // selection; every other field comes along.
+        if (dynamic_cast<UIButton*>(clone.get()) || dynamic_cast<UICheckbox*>(clone.get()))
+        {
+            EXPECT_EQ(clone->name, "") << element->id;
+            EXPECT_TRUE(clone->safeMode) << element->id;
+            clone->name = element->name;
+            clone->safeMode = element->safeMode;
+        }
+        element = std::move(clone);
+    }
+    EXPECT_EQ(Save(), sample);
+}
+
 TEST_F(LayoutFile, AwkwardTextsSurviveInEveryKey)
 {
     using namespace std::string_literals;
