@@ -106,7 +106,7 @@ TEST_F(ImportProcess, AFileThatBreaksTheImporterFailsWithWhatHappenedAndTheNextF
         {"abort.ply", Inserted(kTrianglePly, "end_header\n0", "\0"s), kTestLimits,
          "the importer stopped on signal 6 (Aborted): ai_assert failure in"},
         {"loop.ply", Inserted(kTrianglePly, "vertex_indices\n", "\v"), kDamagedFileLimits,
-         "the importer took longer than 1 seconds"},
+         "the importer took longer than 1 second"},
         {"huge.ply", Replaced(Replaced(kTrianglePly, "3 0 1 2", "-8 0 1 2"), "uchar int", "int int"), kTestLimits,
          "the importer ran out of memory (1024 MiB)"},
         {"cut.ply", cubeBinary.substr(0, cubeBinary.size() - 37), kTestLimits,
@@ -207,19 +207,15 @@ TEST_F(ImportProcess, AnImportIsAProcessGroupOfItsOwn)
     EXPECT_NE(group, getpgrp());
 }
 
-TEST(ImportProgram, AnImportWhoseEditorIsGoneBeforeItStartsQuitsAtOnce)
+TEST(ImportProgram, AServerWhoseEditorIsGoneBeforeItStartsQuitsAtOnce)
 {
     // Process 1 adopts the children of a process that died, and is never the editor.
-    const OpenFile model = OpenFile::ForReading("/dev/null");
-    const int descriptors[] = {model.Descriptor(), 2, 2, 2};
-    for (const auto& [parent, status] :
-         {std::pair{"1"s, int{MeshRecords::kMisused}}, std::pair{ThisProcessNumber(), int{MeshRecords::kImportFailed}}})
-    {
-        SpawnedProcess program({ImportProgramPath(), ".ply", "0", parent}, descriptors);
-        const std::optional<ProcessEnd> end = program.WaitFor(std::chrono::minutes(1));
-        ASSERT_TRUE(end) << parent;
-        EXPECT_EQ(end->exitStatus, status) << parent;
-    }
+    const OpenFile nowhere = OpenFile::ForReading("/dev/null");
+    const int descriptors[] = {2, 2, 2, 2};
+    SpawnedProcess program({ImportProgramPath(), "1"}, descriptors);
+    const std::optional<ProcessEnd> end = program.WaitFor(std::chrono::minutes(1));
+    ASSERT_TRUE(end);
+    EXPECT_EQ(end->exitStatus, MeshRecords::kMisused);
 }
 
 TEST_F(ImportProcess, AFileCutShortAnywhereFailsOrGivesSoundMeshes)
