@@ -274,7 +274,7 @@ struct ImportProcesses::Server
 {
     Server(MessageSockets sockets, const OpenFile& nowhere)
         : requests(std::move(sockets.ours)),
-          process({ImportProgramPath(), ThisProcessNumber()},
+          process({ImportProgramPath()},
                   std::array{nowhere.Descriptor(), nowhere.Descriptor(), nowhere.Descriptor(),
                              sockets.theirs.Descriptor()},
                   {kAllocatorSettings})

@@ -83,6 +83,9 @@ private:
 class RegularFilesOnly final : public Assimp::DefaultIOSystem
 {
 public:
+    /// The default one opens the file to tell, and blocks on a pipe.
+    bool Exists(const char* path) const override { return OpenFile::ForReading(path).IsOpen(); }
+
     Assimp::IOStream* Open(const char* path, const char* mode) override
     {
         if (std::strpbrk(mode, "wa+"))
