@@ -48,6 +48,9 @@ constexpr std::uint64_t kBytesInAMiB = std::uint64_t{1} << 20;
 /// a copy of its own.
 constexpr std::uint64_t kResultShareDenominator = 2;
 
+/// Meshes of at most this much are taken without asking what the machine has available.
+constexpr std::uint64_t kSurelyAffordable = 16 * kBytesInAMiB;
+
 /// Past this much, a failed read of the meshes gives the memory it took back to the machine at once.
 constexpr std::uint64_t kLargeFailure = 64 * kBytesInAMiB;
 
@@ -161,6 +164,10 @@ std::uint64_t ResultBudget(const ImportLimits& limits)
 /// Why meshes that need `needed` bytes here are refused, or nothing when they fit.
 std::optional<std::string> OverBudget(std::uint64_t needed, const ImportLimits& limits)
 {
+    // Most models are far smaller than any machine could fail to hold, and asking what it has costs a good part of
+    // their import.
+    if (needed <= kSurelyAffordable && (limits.resultBytes == 0 || needed <= limits.resultBytes))
+        return std::nullopt;
     const std::uint64_t budget = ResultBudget(limits);
     if (needed <= budget)
         return std::nullopt;
@@ -258,6 +265,11 @@ Request MakeRequest(const std::string& hint, const ImportLimits& limits)
     return request;
 }
 
+std::string NotStarted(int error)
+{
+    return "the importer could not start: " + std::error_code(error, std::generic_category()).message();
+}
+
 std::optional<Reply> TakeReply(const ReceivedMessage& message)
 {
     if (message.bytes.size() != sizeof(Reply))
@@ -333,7 +345,7 @@ ModelImport ImportProcesses::Run(const OpenFile& file, const std::string& hint, 
         return IsClosed() ? ModelImport{.cancelled = true}
                           : ModelImport{.error = "the import server was ended from outside"};
     if (start->kind == ReplyKind::kNotStarted)
-        return {.error = "the importer could not start: " + std::error_code(start->error, std::generic_category()).message()};
+        return {.error = NotStarted(start->error)};
 
     const OpenFile process = std::move(message.files.front());
     const Registration registration(*this, process);
@@ -354,6 +366,8 @@ ModelImport ImportProcesses::Run(const OpenFile& file, const std::string& hint, 
     if (timedOut)
         return {.error = "the importer took longer than " + DescribeTime(limits.time)};
     const std::optional<Reply> end = TakeReply(message);
+    if (ended == Receipt::kMessage && end && end->kind == ReplyKind::kNotStarted)
+        return {.error = NotStarted(end->error)};
     if (ended != Receipt::kMessage || !end || end->kind != ReplyKind::kEnded)
     {
         KillProcess(process);

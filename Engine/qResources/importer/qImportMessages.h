@@ -8,7 +8,8 @@
 ///
 /// The service sends a `Request` on the server's socket, with the files of `RequestFile` attached. The server answers
 /// on the reply socket that came with it: `kStarted` with the handle of the process that imports (or `kNotStarted`),
-/// then `kEnded` once that process is gone, and closes the socket.
+/// then `kEnded` once that process is gone, and closes the socket. The process itself sends `kEnded` too, as soon as
+/// it has written its records and before it has let go of its memory: the first `kEnded` counts.
 namespace ImportMessages
 {
 
@@ -22,6 +23,14 @@ struct Request
 {
     std::array<char, kHintRoom> hint = {};
     std::uint64_t memoryBytes = 0; ///< The most address space of the import; 0 for a share of what is available.
+};
+
+/// What the server hands a process that it has forked ahead, for it to import: the request, and the limit of its memory
+/// that the server has worked out. It comes with the request's files.
+struct Order
+{
+    Request request;
+    std::uint64_t memoryBytes = 0; ///< 0 for no limit.
 };
 
 /// The files that come with a request, in this order.

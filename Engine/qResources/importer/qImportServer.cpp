@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <optional>
+#include <span>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -27,12 +29,24 @@ constexpr std::uint64_t kShareDenominator = 4;
 
 constexpr std::uint64_t kBytesInAKilobyte = 1024;
 
+/// Spares kept: two let requests that follow each other closely, as at start-up, each find one that is warm.
+constexpr std::size_t kSpares = 2;
+
 /// An import that runs, and where to say how it ended.
 struct Import
 {
     pid_t id;
     int handle;
     int reply;
+};
+
+/// A process forked ahead of the next request, so that the request does not wait for the fork, nor for the spare to
+/// warm up.
+struct Spare
+{
+    pid_t id;
+    int handle;
+    int orders;
 };
 
 /// A field of /proc/meminfo, in bytes; 0 when it is missing.
@@ -84,26 +98,38 @@ std::uint64_t MemoryLimit(std::uint64_t requested, std::size_t running)
     return requested == 0 ? limit : std::min(requested, limit);
 }
 
-bool Send(int socket, const Reply& reply, int file = -1)
+/// Sends `bytes` with `files` attached, as one message.
+bool SendWithFiles(int socket, const void* bytes, std::size_t size, std::span<const int> files)
 {
-    iovec part{.iov_base = const_cast<Reply*>(&reply), .iov_len = sizeof(reply)};
+    iovec part{.iov_base = const_cast<void*>(bytes), .iov_len = size};
     union
     {
-        char bytes[CMSG_SPACE(sizeof(int))];
+        char bytes[CMSG_SPACE(sizeof(int) * kRequestFiles)];
         cmsghdr alignment;
     } room = {};
     msghdr header{.msg_iov = &part, .msg_iovlen = 1};
-    if (file >= 0)
+    if (!files.empty())
     {
         header.msg_control = room.bytes;
-        header.msg_controllen = sizeof(room.bytes);
+        header.msg_controllen = CMSG_SPACE(sizeof(int) * files.size());
         cmsghdr* control = CMSG_FIRSTHDR(&header);
         control->cmsg_level = SOL_SOCKET;
         control->cmsg_type = SCM_RIGHTS;
-        control->cmsg_len = CMSG_LEN(sizeof(int));
-        std::memcpy(CMSG_DATA(control), &file, sizeof(int));
+        control->cmsg_len = CMSG_LEN(sizeof(int) * files.size());
+        std::memcpy(CMSG_DATA(control), files.data(), sizeof(int) * files.size());
     }
-    return TEMP_FAILURE_RETRY(sendmsg(socket, &header, MSG_NOSIGNAL)) == static_cast<ssize_t>(sizeof(reply));
+    return TEMP_FAILURE_RETRY(sendmsg(socket, &header, MSG_NOSIGNAL)) == static_cast<ssize_t>(size);
+}
+
+bool Send(int socket, const Reply& reply, int file = -1)
+{
+    return SendWithFiles(socket, &reply, sizeof(reply), file < 0 ? std::span<const int>() : std::span(&file, 1));
+}
+
+void EndAndReap(pid_t id)
+{
+    kill(id, SIGKILL);
+    TEMP_FAILURE_RETRY(waitpid(id, nullptr, 0));
 }
 
 int OpenHandle(pid_t id)
@@ -118,14 +144,17 @@ public:
 
     void Serve()
     {
-        while (WaitAndServe())
+        do
         {
-        }
+            // After the request that took one, so that the request had no fork to wait for.
+            while (m_spares.size() < kSpares && MakeSpare())
+            {
+            }
+        } while (WaitAndServe());
         for (const Import& import : m_imports)
-        {
-            kill(import.id, SIGKILL);
-            TEMP_FAILURE_RETRY(waitpid(import.id, nullptr, 0));
-        }
+            EndAndReap(import.id);
+        while (!m_spares.empty())
+            DropSpare();
     }
 
 private:
@@ -215,33 +244,79 @@ private:
         return true;
     }
 
-    void Start(const Request& request, const std::array<int, kRequestFiles>& files)
+    /// False when no process could be forked.
+    bool MakeSpare()
     {
-        const ImportOrder order{files, request.hint.data(), MemoryLimit(request.memoryBytes, m_imports.size())};
-        const int reply = files[kReplySocket];
+        int ends[2] = {-1, -1};
+        if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends) != 0)
+            return false;
         const pid_t id = fork();
         if (id == 0)
-            RunImport(order, m_id, m_importer);
+            ServeOneImport(ends[1], m_id, m_importer);
+        close(ends[1]);
         const int handle = id < 0 ? -1 : OpenHandle(id);
         if (handle < 0)
         {
-            const int error = errno;
             if (id > 0)
-            {
-                kill(id, SIGKILL);
-                TEMP_FAILURE_RETRY(waitpid(id, nullptr, 0));
-            }
+                EndAndReap(id);
+            close(ends[0]);
+            return false;
+        }
+        m_spares.push_back({id, handle, ends[0]});
+        return true;
+    }
+
+    /// Ends the oldest spare.
+    void DropSpare()
+    {
+        const Spare spare = m_spares.front();
+        m_spares.erase(m_spares.begin());
+        EndAndReap(spare.id);
+        close(spare.handle);
+        close(spare.orders);
+    }
+
+    bool OldestSpareIsAlive() const
+    {
+        pollfd ended{.fd = m_spares.front().handle, .events = POLLIN};
+        return poll(&ended, 1, 0) == 0;
+    }
+
+    void Start(const Request& request, const std::array<int, kRequestFiles>& files)
+    {
+        const int reply = files[kReplySocket];
+        // A spare that was killed while it waited is replaced. The oldest has had the longest to warm up.
+        while (!m_spares.empty() && !OldestSpareIsAlive())
+            DropSpare();
+        if (m_spares.empty() && !MakeSpare())
+        {
+            Send(reply, {.kind = ReplyKind::kNotStarted, .error = errno});
+            close(reply);
+            return;
+        }
+        // Said before the order is handed over, since the import says itself when it has ended.
+        const Order order{request, MemoryLimit(request.memoryBytes, m_imports.size())};
+        const Spare started = m_spares.front();
+        m_spares.erase(m_spares.begin());
+        Send(reply, {.kind = ReplyKind::kStarted, .memoryBytes = order.memoryBytes}, started.handle);
+        const bool handed = SendWithFiles(started.orders, &order, sizeof(order), files);
+        const int error = errno;
+        close(started.orders);
+        if (!handed)
+        {
+            EndAndReap(started.id);
+            close(started.handle);
             Send(reply, {.kind = ReplyKind::kNotStarted, .error = error});
             close(reply);
             return;
         }
-        Send(reply, {.kind = ReplyKind::kStarted, .memoryBytes = order.memoryBytes}, handle);
-        m_imports.push_back({id, handle, reply});
+        m_imports.push_back({started.id, started.handle, reply});
     }
 
     Assimp::Importer& m_importer;
     pid_t m_id;
     std::vector<Import> m_imports;
+    std::vector<Spare> m_spares;
 };
 } // namespace
 
