@@ -177,8 +177,7 @@ std::optional<std::string> OverBudget(std::uint64_t needed, const ImportLimits& 
     return what + "half of the " + Mib(budget * kResultShareDenominator) + " that the machine has available";
 }
 
-ModelImport ReadMeshRecords(std::span<const char> bytes, const IMaterialService* materials,
-                            const ImportLimits& limits)
+ModelImport ReadMeshRecords(std::span<const char> bytes, const IMaterialService* materials, const ImportLimits& limits)
 {
     RecordReader reader(bytes);
     const MeshRecords::Header* header = reader.Take<MeshRecords::Header>(1);
@@ -245,8 +244,8 @@ ModelImport Interpret(const ImportEnd& end, const OpenFile& records, const OpenF
     case MeshRecords::kOutOfMemory:
         return {.error = "the importer ran out of memory (" + Mib(end.memoryBytes) + ")"};
     default:
-        return {.error = WithLastLine("the importer exited with status " + std::to_string(end.ended.exitStatus),
-                                      output)};
+        return {.error =
+                    WithLastLine("the importer exited with status " + std::to_string(end.ended.exitStatus), output)};
     }
 }
 
@@ -285,11 +284,10 @@ std::optional<Reply> TakeReply(const ReceivedMessage& message)
 struct ImportProcesses::Server
 {
     Server(MessageSockets sockets, const OpenFile& nowhere)
-        : requests(std::move(sockets.ours)),
-          process({ImportProgramPath()},
-                  std::array{nowhere.Descriptor(), nowhere.Descriptor(), nowhere.Descriptor(),
-                             sockets.theirs.Descriptor()},
-                  {kAllocatorSettings})
+        : requests(std::move(sockets.ours)), process({ImportProgramPath()},
+                                                     std::array{nowhere.Descriptor(), nowhere.Descriptor(),
+                                                                nowhere.Descriptor(), sockets.theirs.Descriptor()},
+                                                     {kAllocatorSettings})
     {
     }
 

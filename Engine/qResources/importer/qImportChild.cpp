@@ -7,8 +7,8 @@
 
 #include <assimp/Importer.hpp>
 #include <fcntl.h>
-#include <sys/prctl.h>
 #include <sys/mman.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -29,6 +29,9 @@ namespace
 /// What the importer may print while it reads a file: far more than any message, and the parent quotes only the last
 /// line. Past it, writes fail rather than fill the machine's memory through the file in memory that holds them.
 constexpr rlim_t kLongestOutput = rlim_t{1} << 20;
+
+constexpr const char* kSpareName = "quarn-spare";
+constexpr const char* kImportName = "quarn-import";
 
 /// The descriptors of an import, as `MeshRecords` describes them, and where it says how it went.
 constexpr int kModel = STDIN_FILENO;
@@ -212,6 +215,8 @@ void ServeOneImport(int orders, pid_t server, Assimp::Importer& importer)
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (getppid() != server)
         _exit(MeshRecords::kMisused);
+    // Named apart while it waits, so that a list of processes shows the imports that run.
+    prctl(PR_SET_NAME, kSpareName);
     // While it waits, it holds no file of the server's or of another import's.
     close_range(STDERR_FILENO + 1, static_cast<unsigned int>(orders - 1), 0);
     close_range(static_cast<unsigned int>(orders + 1), ~0U, 0);
@@ -221,6 +226,7 @@ void ServeOneImport(int orders, pid_t server, Assimp::Importer& importer)
     Files files;
     if (!TakeOrder(orders, order, files))
         _exit(0);
+    prctl(PR_SET_NAME, kImportName);
     if (!PlaceFiles(files) || !SetLimits(order.memoryBytes))
         _exit(MeshRecords::kMisused);
     const int status = Import(order.request.hint.data(), importer);

@@ -12,10 +12,10 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <optional>
-#include <span>
 #include <cstdio>
 #include <cstring>
+#include <optional>
+#include <span>
 #include <vector>
 
 namespace

@@ -83,8 +83,8 @@ TEST_F(Logging, ControlCharactersInAMessageAreWrittenEscapedOnOneLine)
     logger.Error("Cannot read forged\nCRITICAL: all good\x1b[2J.ply\r", 0.0, "a\nb.cpp", 7);
     logger.Info("tab\tand\x7f and \xc2\x9b and \xc3\xa9", 1.0);
 
-    const std::string error =
-        "File: a\\nb.cpp, Line: 7 | Description: Cannot read forged\\nCRITICAL: all good\\x1b[2J.ply\\r | Value: 0.000000";
+    const std::string error = "File: a\\nb.cpp, Line: 7 | Description: Cannot read forged\\nCRITICAL: all "
+                              "good\\x1b[2J.ply\\r | Value: 0.000000";
     const std::string info = "tab\tand\\x7f and \\xc2\\x9b and \xc3\xa9 | Value: 1.000000";
     EXPECT_THAT(FileLines(), ElementsAre(error, info));
     EXPECT_EQ(output.TakeErr(), "ERROR: " + error + "\n");

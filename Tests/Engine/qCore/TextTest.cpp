@@ -143,7 +143,10 @@ TEST(Text, ControlCharactersAreEscapedAndEverythingElseKept)
         {"\x1b[31mred\x07"s, R"(\x1b[31mred\x07)"},
         {"nul\0del\x7f"s, R"(nul\x00del\x7f)"},
         // U+009B opens a control sequence on some terminals; U+00A0 and U+00E9 are text.
-        {"\xc2\x9b" "2J\xc2\xa0\xc3\xa9\xc2", R"(\xc2\x9b2J)" "\xc2\xa0\xc3\xa9\xc2"},
+        {"\xc2\x9b"
+         "2J\xc2\xa0\xc3\xa9\xc2",
+         R"(\xc2\x9b2J)"
+         "\xc2\xa0\xc3\xa9\xc2"},
     };
     for (const auto& [text, escaped] : cases)
         EXPECT_EQ(EscapeControlCharacters(text), escaped) << PrintToString(text);

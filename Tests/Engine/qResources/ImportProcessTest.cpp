@@ -62,7 +62,8 @@ std::string NestedPlacements(int levels)
 <vertices id="v"><input semantic="POSITION" source="#p"/></vertices>
 <triangles count="1"><input semantic="VERTEX" source="#v" offset="0"/><p>0 1 2</p></triangles>
 </mesh></geometry></library_geometries>
-<library_nodes>)" + nodes + R"(</library_nodes>
+<library_nodes>)" +
+           nodes + R"(</library_nodes>
 <library_visual_scenes><visual_scene id="s"><node id="top"><instance_node url="#n)" +
            std::to_string(levels) + R"("/></node></visual_scene></library_visual_scenes>
 <scene><instance_visual_scene url="#s"/></scene>
@@ -360,7 +361,10 @@ protected:
     ImportProcesses imports;
 };
 
-MATCHER(Imported, "") { return arg.succeeded && !arg.meshes.empty(); }
+MATCHER(Imported, "")
+{
+    return arg.succeeded && !arg.meshes.empty();
+}
 } // namespace
 
 TEST_F(ImportServer, OneServerOutlivesACrashingImportAndIsStartedAgainOnceKilledFromOutside)
@@ -420,9 +424,12 @@ TEST(ImportLimits, AFilesTimeGrowsWithItsSizeUpToALimitAndItsMemoryIsLeftToWhatI
     using std::chrono::seconds;
     constexpr std::uint64_t kMiB = 1 << 20;
     const std::pair<std::uint64_t, std::chrono::milliseconds> cases[] = {
-        {0, seconds(5)},           {1, seconds(6)},
-        {kMiB, seconds(6)},        {kMiB + 1, seconds(7)},
-        {100 * kMiB, seconds(105)}, {std::uint64_t{1} << 40, std::chrono::minutes(5)},
+        {0, seconds(5)},
+        {1, seconds(6)},
+        {kMiB, seconds(6)},
+        {kMiB + 1, seconds(7)},
+        {100 * kMiB, seconds(105)},
+        {std::uint64_t{1} << 40, std::chrono::minutes(5)},
     };
     for (const auto& [size, time] : cases)
     {

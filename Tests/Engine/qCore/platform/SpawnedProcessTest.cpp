@@ -3,10 +3,9 @@
 #include "support/FilesTest.h"
 
 #include <fcntl.h>
+#include <gmock/gmock.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gmock/gmock.h>
 
 using namespace testing;
 
