@@ -41,7 +41,7 @@ const std::string kTrianglePly = "ply\nformat ascii 1.0\nelement vertex 3\nprope
 const std::string kManyVerticesPly =
     "ply\nformat ascii 1.0\nelement vertex 99999999\nproperty float x\nend_header\n1 2 3\n";
 
-const ImportLimits kSmallMemoryLimits{std::uint64_t{256} << 20, std::chrono::minutes(1)};
+const ImportLimits kSmallMemoryLimits{std::uint64_t{512} << 20, std::chrono::minutes(1)};
 
 /// A COLLADA file that places its one triangle 2 to the power `levels` times, each level a node that places the one
 /// below it twice.
@@ -173,7 +173,7 @@ TEST_F(ImportProcess, AFileThatBreaksTheImporterFailsWithWhatHappenedAndTheNextF
          "the importer ran out of memory (1024 MiB)"},
         {"cut.ply", cubeBinary.substr(0, cubeBinary.size() - 37), kTestLimits,
          "the importer stopped on signal 11 (Segmentation fault)"},
-        {"vertices.ply", kManyVerticesPly, kSmallMemoryLimits, "the importer ran out of memory (256 MiB)"},
+        {"vertices.ply", kManyVerticesPly, kSmallMemoryLimits, "the importer ran out of memory (512 MiB)"},
         {"cameras.dae", Sample("Collada/cameras.dae"), kTestLimits, "the importer gave no reason ("},
         {"lights.dae", Sample("Collada/lights.dae"), kTestLimits, "the importer gave no reason ("},
     };
