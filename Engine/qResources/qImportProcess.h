@@ -49,7 +49,8 @@ public:
 
     /// Imports the model file open as `file`, whose format is `hint` (see `ModelFormatHint`). A file that makes the
     /// importer crash, run out of memory or out of time fails, and `error` says what happened. `cancelled` is set
-    /// instead when `Close` ended the import.
+    /// instead when `Close` ended the import, or had been called before. Throws `std::system_error` when the server
+    /// cannot be started, or the files for the import cannot be made.
     ModelImport Run(const OpenFile& file, const std::string& hint, const IMaterialService* materials,
                     const ImportLimits& limits);
 
