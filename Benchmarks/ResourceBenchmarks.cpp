@@ -81,7 +81,7 @@ private:
 };
 
 /// `LoadModel` of a file the service has not seen, through one service, whose import server is started before the
-/// timing starts as it would be by the first model of a session. `settle` passes between imports, untimed, as between
+/// timing starts, as the editor's first model would start it. `settle` passes between imports, untimed, as between
 /// models that a user opens one by one.
 void LoadUnseenModels(benchmark::State& state, const std::string& model, const TempDir& folder,
                       std::chrono::milliseconds settle = {})

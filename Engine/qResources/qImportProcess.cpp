@@ -339,11 +339,11 @@ ModelImport ImportProcesses::Run(const OpenFile& file, const std::string& hint, 
     const std::optional<Reply> start = TakeReply(message);
     if (started == Receipt::kTimedOut)
         return {.error = "the importer took longer than " + DescribeTime(limits.time)};
-    if (started == Receipt::kClosed || !start || start->kind == ReplyKind::kEnded || message.files.size() != 1)
+    if (started == Receipt::kMessage && start && start->kind == ReplyKind::kNotStarted)
+        return {.error = NotStarted(start->error)};
+    if (started == Receipt::kClosed || !start || start->kind != ReplyKind::kStarted || message.files.size() != 1)
         return IsClosed() ? ModelImport{.cancelled = true}
                           : ModelImport{.error = "the import server was ended from outside"};
-    if (start->kind == ReplyKind::kNotStarted)
-        return {.error = NotStarted(start->error)};
 
     const OpenFile process = std::move(message.files.front());
     const Registration registration(*this, process);
