@@ -346,32 +346,47 @@ ModelImport ImportProcesses::Run(const OpenFile& file, const std::string& hint, 
                           : ModelImport{.error = "the import server was ended from outside"};
 
     const OpenFile process = std::move(message.files.front());
+    ModelImport failed;
+    const std::optional<Reply> end = AwaitEnd(replies.ours, process, deadline, limits, failed);
+    if (!end)
+        return failed;
+    return Interpret({*end, start->memoryBytes}, records, output, materials, limits);
+}
+
+std::optional<ImportMessages::Reply> ImportProcesses::AwaitEnd(const OpenFile& replies, const OpenFile& process,
+                                                               Clock::time_point deadline, const ImportLimits& limits,
+                                                               ModelImport& failed)
+{
     const Registration registration(*this, process);
     if (!registration.accepted)
     {
         KillProcess(process);
-        return {.cancelled = true};
+        failed = {.cancelled = true};
+        return std::nullopt;
     }
-    Receipt ended = ReceiveMessage(replies.ours, deadline, sizeof(Reply), 0, message);
+    ReceivedMessage message;
+    Receipt ended = ReceiveMessage(replies, deadline, sizeof(Reply), 0, message);
     const bool timedOut = ended == Receipt::kTimedOut;
     if (timedOut)
     {
         KillProcess(process);
-        ended = ReceiveMessage(replies.ours, Clock::now() + kKilledProcessEnds, sizeof(Reply), 0, message);
+        ended = ReceiveMessage(replies, Clock::now() + kKilledProcessEnds, sizeof(Reply), 0, message);
     }
-    if (IsClosed())
-        return {.cancelled = true};
-    if (timedOut)
-        return {.error = "the importer took longer than " + DescribeTime(limits.time)};
     const std::optional<Reply> end = TakeReply(message);
-    if (ended == Receipt::kMessage && end && end->kind == ReplyKind::kNotStarted)
-        return {.error = NotStarted(end->error)};
-    if (ended != Receipt::kMessage || !end || end->kind != ReplyKind::kEnded)
+    if (IsClosed())
+        failed = {.cancelled = true};
+    else if (timedOut)
+        failed = {.error = "the importer took longer than " + DescribeTime(limits.time)};
+    else if (ended == Receipt::kMessage && end && end->kind == ReplyKind::kNotStarted)
+        failed = {.error = NotStarted(end->error)};
+    else if (ended != Receipt::kMessage || !end || end->kind != ReplyKind::kEnded)
     {
         KillProcess(process);
-        return {.error = "the import server was ended from outside while it imported"};
+        failed = {.error = "the import server was ended from outside while it imported"};
     }
-    return Interpret({*end, start->memoryBytes}, records, output, materials, limits);
+    else
+        return end;
+    return std::nullopt;
 }
 
 bool ImportProcesses::Send(std::span<const char> request, std::span<const int> files)

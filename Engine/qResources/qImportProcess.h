@@ -6,10 +6,16 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <vector>
 
 class OpenFile;
+
+namespace ImportMessages
+{
+struct Reply;
+}
 
 /// What one import may take before it counts as failed.
 struct ImportLimits
@@ -74,6 +80,12 @@ private:
         ImportProcesses& m_owner;
         const OpenFile& m_process;
     };
+
+    /// Waits for the import that `process` names to end, and ends it once `deadline` has passed. Nothing, with
+    /// `failed` set, when it did not end by itself or was cancelled.
+    std::optional<ImportMessages::Reply> AwaitEnd(const OpenFile& replies, const OpenFile& process,
+                                                  std::chrono::steady_clock::time_point deadline,
+                                                  const ImportLimits& limits, ModelImport& failed);
 
     /// Hands a request to the server, starting it first when it does not run. False once closed.
     bool Send(std::span<const char> request, std::span<const int> files);
