@@ -2,6 +2,7 @@
 
 #include "qLogFile.h"
 #include "qNumberText.h"
+#include "qText.h"
 
 #include <iostream>
 #include <string_view>
@@ -31,15 +32,18 @@ ConsoleStyle StyleOf(LogLevel level)
     return index < std::size(kStyles) ? kStyles[index] : ConsoleStyle{"UNKNOWN LEVEL: ", &std::cout};
 }
 
+/// Messages quote paths, importers and scripts, whose control characters are escaped so that one message stays one line
+/// and cannot steer the terminal.
 std::string FormatMessage(LogLevel level, const std::string& message, double value, const std::string& detail,
                           const char* file, int line)
 {
     std::string text;
     if (level == LogLevel::WARNING || level == LogLevel::ERROR)
-        text = "File: " + std::string(file ? file : "unknown") + ", Line: " + std::to_string(line) + " | Description: ";
-    text += message;
+        text = "File: " + EscapeControlCharacters(file ? file : "unknown") + ", Line: " + std::to_string(line) +
+               " | Description: ";
+    text += EscapeControlCharacters(message);
     if (!detail.empty())
-        text.append(" | ").append(detail);
+        text.append(" | ").append(EscapeControlCharacters(detail));
     if (level != LogLevel::STRING)
         text.append(" | Value: ").append(FormatFixed(value));
     return text;

@@ -48,7 +48,8 @@ public:
     /// Logs a streamed message that was never ended.
     ~Logger();
 
-    /// `file` and `line` show at WARNING and ERROR only, `value` at every level but STRING. Never fails.
+    /// `file` and `line` show at WARNING and ERROR only, `value` at every level but STRING. Never fails. Control
+    /// characters in the texts are written escaped (`EscapeControlCharacters`), so that a message is one line.
     void Log(LogLevel level, const std::string& message, T value, const std::string& detail = {},
              const char* file = nullptr, int line = -1);
 

@@ -97,6 +97,71 @@ void CopyToBuffer(std::string_view text, std::span<char> buffer)
     std::ranges::fill(std::ranges::copy(kept, buffer.begin()).out, buffer.end(), '\0');
 }
 
+namespace
+{
+/// The UTF-8 lead byte of U+0080 to U+00BF, among which U+0080 to U+009F are the C1 controls.
+constexpr unsigned char kC1Lead = 0xC2;
+constexpr unsigned char kC1First = 0x80;
+constexpr unsigned char kC1Last = 0x9F;
+constexpr unsigned char kDelete = 0x7F;
+
+/// How many bytes of `text` from `at` on make one control character to escape: 0 when none starts there.
+std::size_t ControlCharacterAt(std::string_view text, std::size_t at)
+{
+    const auto byte = static_cast<unsigned char>(text[at]);
+    if ((byte < ' ' && byte != '\t') || byte == kDelete)
+        return 1;
+    if (byte == kC1Lead && at + 1 < text.size())
+    {
+        const auto next = static_cast<unsigned char>(text[at + 1]);
+        return next >= kC1First && next <= kC1Last ? 2 : 0;
+    }
+    return 0;
+}
+
+void AppendEscaped(std::string& out, char c)
+{
+    constexpr std::string_view kHexDigits = "0123456789abcdef";
+    constexpr int kNibble = 4;
+    constexpr unsigned char kLowNibble = 0xF;
+    if (c == '\n')
+        out += "\\n";
+    else if (c == '\r')
+        out += "\\r";
+    else
+    {
+        const auto byte = static_cast<unsigned char>(c);
+        out += "\\x";
+        out += kHexDigits[byte >> kNibble];
+        out += kHexDigits[byte & kLowNibble];
+    }
+}
+} // namespace
+
+std::string EscapeControlCharacters(std::string_view text)
+{
+    std::string out;
+    std::size_t copied = 0;
+    for (std::size_t at = 0; at < text.size();)
+    {
+        const std::size_t length = ControlCharacterAt(text, at);
+        if (length == 0)
+        {
+            ++at;
+            continue;
+        }
+        out.append(text.substr(copied, at - copied));
+        for (std::size_t i = 0; i < length; ++i)
+            AppendEscaped(out, text[at + i]);
+        at += length;
+        copied = at;
+    }
+    if (copied == 0)
+        return std::string(text);
+    out.append(text.substr(copied));
+    return out;
+}
+
 std::string QuoteLuaString(std::string_view text)
 {
     std::string quoted = "\"";

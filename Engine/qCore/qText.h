@@ -78,5 +78,11 @@ constexpr const char* BoolText(bool value)
     return value ? "true" : "false";
 }
 
+/// `text` with its control characters written out, so that text from outside (a path, an importer's message, a
+/// script's output) can neither start a line of its own nor steer the terminal: a line feed becomes `\n`, a carriage
+/// return `\r`, and each byte of any other control character, the C1 ones included, `\x` and two hex digits (`\x1b`
+/// for an escape). Tabs and all other text are kept as they are.
+QCORE_API std::string EscapeControlCharacters(std::string_view text);
+
 /// A double-quoted Lua literal that reads back as `text`, byte for byte.
 QCORE_API std::string QuoteLuaString(std::string_view text);

@@ -1,24 +1,32 @@
 #include "qImportProcess.h"
 
+#include "importer/qImportMessages.h"
 #include "platform/qFiles.h"
 #include "platform/qMemoryFile.h"
+#include "platform/qMessageSocket.h"
 #include "platform/qSpawnedProcess.h"
 #include "qMeshRecords.h"
+
+#include <fcntl.h>
 
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
-#include <span>
 #include <string_view>
 #include <system_error>
 
 namespace
 {
+using namespace ImportMessages;
+using Clock = std::chrono::steady_clock;
 
 constexpr const char* kProgramName = "quarn-import";
 
 /// Room for a line of what the importer printed before it died, such as a failed assertion.
 constexpr std::size_t kLongestQuotedLine = 300;
+
+/// What is read of the importer's output to find its last line: the rest may be as long as its limit.
+constexpr std::size_t kReadOutputTail = 4096;
 
 /// A new process faults in every page of its heap, and the importer's heap is large and short-lived: larger pages,
 /// taken in larger steps, and kept rather than given back, bring an import near the cost of one in a warm process.
@@ -26,36 +34,66 @@ constexpr const char* kAllocatorSettings =
     "GLIBC_TUNABLES=glibc.malloc.hugetlb=1:glibc.malloc.top_pad=268435456:"
     "glibc.malloc.mmap_threshold=33554432:glibc.malloc.trim_threshold=4294967295";
 
-/// A killed program ends at once; this only keeps a wait from being endless.
-constexpr std::chrono::minutes kKilledProgramEnds{1};
+/// A killed process ends at once; this only keeps a wait from being endless.
+constexpr std::chrono::minutes kKilledProcessEnds{1};
 
-std::string_view LastLine(std::span<const char> text)
-{
-    std::string_view lines(text.data(), text.size());
-    while (!lines.empty() && (lines.back() == '\n' || lines.back() == '\r'))
-        lines.remove_suffix(1);
-    const std::size_t start = lines.find_last_of("\r\n");
-    const std::string_view line = start == std::string_view::npos ? lines : lines.substr(start + 1);
-    return line.substr(0, kLongestQuotedLine);
-}
+/// The time limit of a file: this much for any file, and this much more for each MiB it starts, up to the longest.
+constexpr std::chrono::seconds kTimeForAnyFile{5};
+constexpr std::chrono::seconds kTimePerMiB{1};
+constexpr std::chrono::minutes kLongestTime{5};
 
-std::string WithLastLine(std::string what, const MappedFile& output)
+constexpr std::uint64_t kBytesInAMiB = std::uint64_t{1} << 20;
+
+/// The meshes handed back may take this share of what the machine has available when they arrive: the renderer makes
+/// a copy of its own.
+constexpr std::uint64_t kResultShareDenominator = 2;
+
+/// Meshes of at most this much are taken without asking what the machine has available.
+constexpr std::uint64_t kSurelyAffordable = 16 * kBytesInAMiB;
+
+/// Past this much, a failed read of the meshes gives the memory it took back to the machine at once.
+constexpr std::uint64_t kLargeFailure = 64 * kBytesInAMiB;
+
+std::string Mib(std::uint64_t bytes)
 {
-    const std::string_view line = LastLine(output.Bytes());
-    return line.empty() ? what : what + ": " + std::string(line);
+    return std::to_string((bytes + kBytesInAMiB - 1) / kBytesInAMiB) + " MiB";
 }
 
 std::string DescribeTime(std::chrono::milliseconds time)
 {
     using namespace std::chrono;
+    const auto plural = [](auto count, const char* unit) {
+        return std::to_string(count) + " " + unit + (count == 1 ? "" : "s");
+    };
     if (time >= minutes(1) && time % minutes(1) == milliseconds(0))
-        return std::to_string(duration_cast<minutes>(time).count()) + " minutes";
+        return plural(duration_cast<minutes>(time).count(), "minute");
     if (time % seconds(1) == milliseconds(0))
-        return std::to_string(duration_cast<seconds>(time).count()) + " seconds";
+        return plural(duration_cast<seconds>(time).count(), "second");
     return std::to_string(time.count()) + " ms";
 }
 
-/// Takes the parts of the import program's records off the front of its file, checking that each is whole.
+/// The last line that the importer printed, from the tail of its output alone.
+std::string LastLine(const OpenFile& output)
+{
+    const std::uint64_t size = output.Size();
+    std::string tail(std::min<std::uint64_t>(size, kReadOutputTail), '\0');
+    if (!output.ReadAt(size - tail.size(), tail))
+        return {};
+    std::string_view lines = tail;
+    while (!lines.empty() && (lines.back() == '\n' || lines.back() == '\r'))
+        lines.remove_suffix(1);
+    const std::size_t start = lines.find_last_of("\r\n");
+    const std::string_view line = start == std::string_view::npos ? lines : lines.substr(start + 1);
+    return std::string(line.substr(0, kLongestQuotedLine));
+}
+
+std::string WithLastLine(std::string what, const OpenFile& output)
+{
+    const std::string line = LastLine(output);
+    return line.empty() ? what : what + ": " + line;
+}
+
+/// Takes the parts of the import's records off the front of its file, checking that each is whole.
 class RecordReader
 {
 public:
@@ -80,8 +118,8 @@ private:
     std::span<const char> m_rest;
 };
 
-/// Whether the mesh can be drawn without reading past its vertices. These are checks that the import program cannot
-/// make for us: a mesh that it hands back whole would still bring this process down later, in the renderer.
+/// Whether the mesh can be drawn without reading past its vertices. These are checks that the import cannot make for
+/// us: a mesh that it hands back whole would still bring this process down later, in the renderer.
 bool IsSound(const MeshData& mesh)
 {
     const std::size_t vertexCount = mesh.vertices.size();
@@ -116,14 +154,41 @@ std::optional<MeshData> ReadMesh(RecordReader& reader, const IMaterialService* m
     return mesh;
 }
 
-ModelImport ReadMeshRecords(std::span<const char> bytes, const IMaterialService* materials)
+/// What the meshes may take in this process.
+std::uint64_t ResultBudget(const ImportLimits& limits)
+{
+    const std::uint64_t share = AvailableMemoryBytes() / kResultShareDenominator;
+    return limits.resultBytes == 0 ? share : std::min(limits.resultBytes, share);
+}
+
+/// Why meshes that need `needed` bytes here are refused, or nothing when they fit.
+std::optional<std::string> OverBudget(std::uint64_t needed, const ImportLimits& limits)
+{
+    // Most models are far smaller than any machine could fail to hold, and asking what it has costs a good part of
+    // their import.
+    if (needed <= kSurelyAffordable && (limits.resultBytes == 0 || needed <= limits.resultBytes))
+        return std::nullopt;
+    const std::uint64_t budget = ResultBudget(limits);
+    if (needed <= budget)
+        return std::nullopt;
+    const std::string what = "the importer's meshes would take " + Mib(needed) + " here, more than ";
+    if (limits.resultBytes != 0 && budget == limits.resultBytes)
+        return what + "the " + Mib(budget) + " allowed";
+    return what + "half of the " + Mib(budget * kResultShareDenominator) + " that the machine has available";
+}
+
+ModelImport ReadMeshRecords(std::span<const char> bytes, const IMaterialService* materials, const ImportLimits& limits)
 {
     RecordReader reader(bytes);
     const MeshRecords::Header* header = reader.Take<MeshRecords::Header>(1);
-    if (!header || header->magic != MeshRecords::kMagic)
+    if (!header || header->magic != MeshRecords::kMagic || header->meshCount > bytes.size() / sizeof(MeshRecords::Mesh))
         return {.error = "the importer's meshes are cut short"};
+    // Each mesh is copied out of the records, which are as large as the copy but for the meshes' own size here.
+    if (std::optional<std::string> refused = OverBudget(bytes.size() + header->meshCount * sizeof(MeshData), limits))
+        return {.error = std::move(*refused)};
 
     ModelImport result{.succeeded = true};
+    result.meshes.reserve(header->meshCount);
     for (std::uint64_t i = 0; i < header->meshCount; ++i)
     {
         std::optional<MeshData> mesh = ReadMesh(reader, materials);
@@ -136,27 +201,51 @@ ModelImport ReadMeshRecords(std::span<const char> bytes, const IMaterialService*
     return result;
 }
 
-ModelImport Interpret(const ProcessEnd& end, const OpenFile& records, const OpenFile& output,
+/// How an import ended, as the server saw it, and what it was allowed.
+struct ImportEnd
+{
+    Reply ended;
+    std::uint64_t memoryBytes = 0;
+};
+
+ModelImport ReadRecords(const OpenFile& records, const IMaterialService* materials, const ImportLimits& limits)
+{
+    ModelImport result;
+    {
+        const MappedFile recorded(records);
+        result = ReadMeshRecords(recorded.Bytes(), materials, limits);
+    }
+    if (!result.succeeded && records.Size() > kLargeFailure)
+        GiveBackFreeMemory();
+    return result;
+}
+
+std::string ImporterReason(const OpenFile& records)
+{
+    std::optional<std::string> reason = records.ReadToEnd();
+    return reason && !reason->empty() ? std::move(*reason) : "the importer gave no reason";
+}
+
+ModelImport Interpret(const ImportEnd& end, const OpenFile& records, const OpenFile& output,
                       const IMaterialService* materials, const ImportLimits& limits)
 {
-    const MappedFile recorded(records);
-    const MappedFile printed(output);
-    if (end.signal != 0)
+    if (const int signal = end.ended.signal; signal != 0)
     {
-        return {.error = WithLastLine("the importer stopped on signal " + std::to_string(end.signal) + " (" +
-                                          strsignal(end.signal) + ")",
-                                      printed)};
+        if (!IsFaultSignal(signal))
+            return {.error = "the importer was ended from outside, by " + DescribeSignal(signal)};
+        return {.error = WithLastLine("the importer stopped on " + DescribeSignal(signal), output)};
     }
-    switch (end.exitStatus)
+    switch (end.ended.exitStatus)
     {
     case MeshRecords::kImported:
-        return ReadMeshRecords(recorded.Bytes(), materials);
+        return ReadRecords(records, materials, limits);
     case MeshRecords::kImportFailed:
-        return {.error = std::string(recorded.Bytes().data(), recorded.Bytes().size())};
+        return {.error = ImporterReason(records)};
     case MeshRecords::kOutOfMemory:
-        return {.error = "the importer ran out of memory (" + std::to_string(limits.memoryBytes >> 20) + " MiB)"};
+        return {.error = "the importer ran out of memory (" + Mib(end.memoryBytes) + ")"};
     default:
-        return {.error = WithLastLine("the importer exited with status " + std::to_string(end.exitStatus), printed)};
+        return {.error =
+                    WithLastLine("the importer exited with status " + std::to_string(end.ended.exitStatus), output)};
     }
 }
 
@@ -168,55 +257,170 @@ OpenFile MakeMemoryFile(const char* name)
     return file;
 }
 
+Request MakeRequest(const std::string& hint, const ImportLimits& limits)
+{
+    Request request{.memoryBytes = limits.memoryBytes};
+    std::copy_n(hint.begin(), std::min(hint.size(), request.hint.size() - 1), request.hint.begin());
+    return request;
+}
+
+std::string NotStarted(int error)
+{
+    return "the importer could not start: " + std::error_code(error, std::generic_category()).message();
+}
+
+std::optional<Reply> TakeReply(const ReceivedMessage& message)
+{
+    if (message.bytes.size() != sizeof(Reply))
+        return std::nullopt;
+    Reply reply;
+    std::memcpy(&reply, message.bytes.data(), sizeof(reply));
+    return reply;
+}
+
 } // namespace
+
+/// The running import server, and the socket that it takes requests on.
+struct ImportProcesses::Server
+{
+    Server(MessageSockets sockets, const OpenFile& nowhere)
+        : requests(std::move(sockets.ours)), process({ImportProgramPath()},
+                                                     std::array{nowhere.Descriptor(), nowhere.Descriptor(),
+                                                                nowhere.Descriptor(), sockets.theirs.Descriptor()},
+                                                     {kAllocatorSettings})
+    {
+    }
+
+    bool HasEnded() { return process.WaitFor(std::chrono::milliseconds(0)).has_value(); }
+
+    OpenFile requests;
+    SpawnedProcess process;
+};
 
 ImportLimits ImportLimits::Default()
 {
-    return {MachineMemoryBytes() / 4 * 3, std::chrono::minutes(5)};
+    return {.memoryBytes = 0, .time = kLongestTime};
 }
 
-ImportLimits ImportLimits::ForFile(std::uint64_t /*fileSize*/)
+ImportLimits ImportLimits::ForFile(std::uint64_t fileSize)
 {
-    return Default();
+    const std::uint64_t startedMiBs = (fileSize + kBytesInAMiB - 1) / kBytesInAMiB;
+    const std::chrono::milliseconds time = kTimeForAnyFile + kTimePerMiB * static_cast<std::int64_t>(startedMiBs);
+    return {.memoryBytes = 0, .time = std::min<std::chrono::milliseconds>(time, kLongestTime)};
+}
+
+ImportProcesses::ImportProcesses() = default;
+
+ImportProcesses::~ImportProcesses()
+{
+    Close();
 }
 
 ModelImport ImportProcesses::Run(const OpenFile& file, const std::string& hint, const IMaterialService* materials,
                                  const ImportLimits& limits)
 {
+    const Clock::time_point deadline = Clock::now() + limits.time;
     const OpenFile records = MakeMemoryFile("model records");
     const OpenFile output = MakeMemoryFile("importer output");
-    const int descriptors[] = {file.Descriptor(), output.Descriptor(), output.Descriptor(), records.Descriptor()};
-    static_assert(std::size(descriptors) == MeshRecords::kRecordsDescriptor + 1);
+    MessageSockets replies = CreateMessageSockets();
+    const Request request = MakeRequest(hint, limits);
+    std::array<int, kRequestFiles> files = {};
+    files[kModelFile] = file.Descriptor();
+    files[kRecordsFile] = records.Descriptor();
+    files[kOutputFile] = output.Descriptor();
+    files[kReplySocket] = replies.theirs.Descriptor();
+    if (!Send({reinterpret_cast<const char*>(&request), sizeof(request)}, files))
+        return {.cancelled = true};
+    // Only the server holds the other end now, so that its death ends our wait.
+    replies.theirs.Close();
 
-    SpawnedProcess process({ImportProgramPath(), hint, std::to_string(limits.memoryBytes), ThisProcessNumber()},
-                           descriptors, {kAllocatorSettings});
+    ReceivedMessage message;
+    const Receipt started = ReceiveMessage(replies.ours, deadline, sizeof(Reply), 1, message);
+    const std::optional<Reply> start = TakeReply(message);
+    if (started == Receipt::kTimedOut)
+        return {.error = "the importer took longer than " + DescribeTime(limits.time)};
+    if (started == Receipt::kMessage && start && start->kind == ReplyKind::kNotStarted)
+        return {.error = NotStarted(start->error)};
+    if (started == Receipt::kClosed || !start || start->kind != ReplyKind::kStarted || message.files.size() != 1)
+        return IsClosed() ? ModelImport{.cancelled = true}
+                          : ModelImport{.error = "the import server was ended from outside"};
+
+    const OpenFile process = std::move(message.files.front());
+    ModelImport failed;
+    const std::optional<Reply> end = AwaitEnd(replies.ours, process, deadline, limits, failed);
+    if (!end)
+        return failed;
+    return Interpret({*end, start->memoryBytes}, records, output, materials, limits);
+}
+
+std::optional<ImportMessages::Reply> ImportProcesses::AwaitEnd(const OpenFile& replies, const OpenFile& process,
+                                                               Clock::time_point deadline, const ImportLimits& limits,
+                                                               ModelImport& failed)
+{
     const Registration registration(*this, process);
     if (!registration.accepted)
-        return {.cancelled = true};
-    std::optional<ProcessEnd> end = process.WaitFor(limits.time);
-    const bool timedOut = !end;
+    {
+        KillProcess(process);
+        failed = {.cancelled = true};
+        return std::nullopt;
+    }
+    ReceivedMessage message;
+    Receipt ended = ReceiveMessage(replies, deadline, sizeof(Reply), 0, message);
+    const bool timedOut = ended == Receipt::kTimedOut;
     if (timedOut)
     {
-        process.Kill();
-        end = process.WaitFor(kKilledProgramEnds);
+        KillProcess(process);
+        ended = ReceiveMessage(replies, Clock::now() + kKilledProcessEnds, sizeof(Reply), 0, message);
     }
-
+    const std::optional<Reply> end = TakeReply(message);
     if (IsClosed())
-        return {.cancelled = true};
-    if (timedOut || !end)
-        return {.error = "the importer took longer than " + DescribeTime(limits.time)};
-    return Interpret(*end, records, output, materials, limits);
+        failed = {.cancelled = true};
+    else if (timedOut)
+        failed = {.error = "the importer took longer than " + DescribeTime(limits.time)};
+    else if (ended == Receipt::kMessage && end && end->kind == ReplyKind::kNotStarted)
+        failed = {.error = NotStarted(end->error)};
+    else if (ended != Receipt::kMessage || !end || end->kind != ReplyKind::kEnded)
+    {
+        KillProcess(process);
+        failed = {.error = "the import server was ended from outside while it imported"};
+    }
+    else
+        return end;
+    return std::nullopt;
+}
+
+bool ImportProcesses::Send(std::span<const char> request, std::span<const int> files)
+{
+    const std::scoped_lock lock(m_mutex);
+    if (m_closed)
+        return false;
+    // A server that has died, by a signal from outside or a fault of its own, is started again, once a request.
+    for (int attempt = 0; attempt < 2; ++attempt)
+    {
+        if (m_server && m_server->HasEnded())
+            m_server.reset();
+        if (!m_server)
+        {
+            const OpenFile nowhere(open("/dev/null", O_RDWR | O_CLOEXEC));
+            m_server = std::make_unique<Server>(CreateMessageSockets(), nowhere);
+        }
+        if (SendMessage(m_server->requests, request, files))
+            return true;
+        m_server.reset();
+    }
+    throw std::system_error(EPIPE, std::generic_category(), "Cannot reach the import server");
 }
 
 void ImportProcesses::Close()
 {
     const std::scoped_lock lock(m_mutex);
     m_closed = true;
-    for (const SpawnedProcess* process : m_running)
-        process->Kill();
+    for (const OpenFile* process : m_running)
+        KillProcess(*process);
+    m_server.reset();
 }
 
-ImportProcesses::Registration::Registration(ImportProcesses& owner, SpawnedProcess& process)
+ImportProcesses::Registration::Registration(ImportProcesses& owner, const OpenFile& process)
     : m_owner(owner), m_process(process)
 {
     const std::scoped_lock lock(m_owner.m_mutex);

@@ -4,12 +4,12 @@
 #include <cstddef>
 #include <cstdint>
 
-/// What the import program hands back to the model service, in a file in memory that both map. Both are built from
-/// one tree for one machine, so numbers are in the machine's own order.
+/// What an import hands back to the model service, in a file in memory that both map. Both are built from one tree for
+/// one machine, so numbers are in the machine's own order.
 ///
-/// The file is a `MeshRecordsHeader`, then for each mesh a `MeshRecord` followed by the node's name, the vertices
-/// (`qgeom::nsVertex` as it lies in memory), the indices and the face sizes (unsigned 32-bit), each part padded to
-/// `kMeshRecordAlignment` bytes. When the import fails, the file holds the importer's reason as plain text instead.
+/// The file is a `Header`, then for each mesh a `Mesh` followed by the node's name, the vertices (`qgeom::nsVertex` as
+/// it lies in memory), the indices and the face sizes (unsigned 32-bit), each part padded to `kAlignment` bytes. When
+/// the import fails, the file holds the importer's reason as plain text instead.
 namespace MeshRecords
 {
 
@@ -36,16 +36,17 @@ constexpr std::uint64_t Padded(std::uint64_t size)
     return (size + kAlignment - 1) / kAlignment * kAlignment;
 }
 
-/// How the import program ends.
+/// How an import ends, and how the import server ends.
 enum Exit : int
 {
     kImported = 0,
     kImportFailed = 1, ///< The file holds the importer's reason.
     kOutOfMemory = 2,
-    kMisused = 3, ///< It was started with the wrong arguments or descriptors.
+    kMisused = 3, ///< It was started with the wrong arguments or descriptors, or its parent was gone.
 };
 
-/// The import program's descriptor that receives the records; its standard input is the model file.
+/// The descriptor of an import that receives the records. Its standard input is the model file, and its standard
+/// output and error both go to one file in memory.
 constexpr int kRecordsDescriptor = 3;
 
 } // namespace MeshRecords

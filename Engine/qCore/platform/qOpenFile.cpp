@@ -25,6 +25,11 @@ std::optional<FileStamp> StampOf(const char* path)
 
 OpenFile OpenFile::ForReading(const char* path)
 {
+    // Opening a device can act on it, so a name that leads elsewhere is not opened at all; the check after the open
+    // covers a file that was replaced in between.
+    struct stat named = {};
+    if (stat(path, &named) != 0 || !S_ISREG(named.st_mode))
+        return OpenFile(-1);
     OpenFile file(open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     struct stat status = {};
     if (file.IsOpen() && (fstat(file.m_descriptor, &status) != 0 || !S_ISREG(status.st_mode)))

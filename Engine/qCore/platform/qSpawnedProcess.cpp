@@ -1,5 +1,6 @@
 #include "platform/qSpawnedProcess.h"
 
+#include <malloc.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -14,6 +15,8 @@ extern "C"
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <fstream>
 #include <string_view>
 #include <system_error>
 #include <utility>
@@ -21,15 +24,23 @@ extern "C"
 namespace
 {
 /// Spawning lends the program our descriptors in place of its own, and closes every other descriptor in it.
+///
+/// A source may itself be numbered inside the targets' range, as our descriptors 0 to 2 are once we have closed our
+/// standard streams: moved straight into place in turn, it would be overwritten before its own turn. So every source
+/// is first duplicated above both the targets and the sources, and moved into place from there.
 class SpawnActions
 {
 public:
     explicit SpawnActions(std::span<const int> descriptors)
     {
         posix_spawn_file_actions_init(&m_actions);
-        for (std::size_t target = 0; target < descriptors.size(); ++target)
-            posix_spawn_file_actions_adddup2(&m_actions, descriptors[target], static_cast<int>(target));
-        posix_spawn_file_actions_addclosefrom_np(&m_actions, static_cast<int>(descriptors.size()));
+        const int count = static_cast<int>(descriptors.size());
+        const int above = std::max(count, descriptors.empty() ? 0 : std::ranges::max(descriptors) + 1);
+        for (int target = 0; target < count; ++target)
+            posix_spawn_file_actions_adddup2(&m_actions, descriptors[target], above + target);
+        for (int target = 0; target < count; ++target)
+            posix_spawn_file_actions_adddup2(&m_actions, above + target, target);
+        posix_spawn_file_actions_addclosefrom_np(&m_actions, count);
     }
     ~SpawnActions() { posix_spawn_file_actions_destroy(&m_actions); }
 
@@ -146,6 +157,44 @@ std::optional<ProcessEnd> SpawnedProcess::WaitFor(std::chrono::milliseconds time
 void SpawnedProcess::Kill() const
 {
     pidfd_send_signal(m_handle, SIGKILL, nullptr, 0);
+}
+
+std::string DescribeSignal(int signal)
+{
+    const char* name = sigdescr_np(signal);
+    return "signal " + std::to_string(signal) + " (" + (name ? name : "unknown") + ")";
+}
+
+bool IsFaultSignal(int signal)
+{
+    constexpr int kFaultSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS, SIGXCPU, SIGXFSZ};
+    return std::ranges::count(kFaultSignals, signal) > 0;
+}
+
+void KillProcess(const OpenFile& handle)
+{
+    pidfd_send_signal(handle.Descriptor(), SIGKILL, nullptr, 0);
+}
+
+std::uint64_t AvailableMemoryBytes()
+{
+    constexpr std::uint64_t kBytesInAKilobyte = 1024;
+    std::ifstream info("/proc/meminfo");
+    std::string name;
+    std::uint64_t kilobytes = 0;
+    std::string unit;
+    while (info >> name >> kilobytes)
+    {
+        if (name == "MemAvailable:")
+            return kilobytes * kBytesInAKilobyte;
+        std::getline(info, unit);
+    }
+    return 0;
+}
+
+void GiveBackFreeMemory()
+{
+    malloc_trim(0);
 }
 
 std::uint64_t MachineMemoryBytes()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/qOpenFile.h"
 #include "platform/qProcess.h"
 
 #include <sys/types.h>
@@ -46,8 +47,26 @@ private:
     std::optional<ProcessEnd> m_end;
 };
 
+/// "signal 6 (Aborted)".
+QCORE_API std::string DescribeSignal(int signal);
+
+/// Whether a process that ended on `signal` stopped itself, on a fault or a failed check, rather than being ended
+/// from outside.
+QCORE_API bool IsFaultSignal(int signal);
+
+/// Ends at once the process that `handle` names, a handle that a process which we did not start may have handed us.
+/// Harmless once it has ended, even when its number has been given to another.
+QCORE_API void KillProcess(const OpenFile& handle);
+
 /// The size of the machine's memory in bytes; 0 when it cannot be told.
 QCORE_API std::uint64_t MachineMemoryBytes();
+
+/// What the machine could give to programs now without swapping, in bytes: its free memory and the caches that it
+/// can drop. 0 when it cannot be told.
+QCORE_API std::uint64_t AvailableMemoryBytes();
+
+/// Hands the free memory at the top of this process's heap back to the machine, after a large block was let go.
+QCORE_API void GiveBackFreeMemory();
 
 /// The number of this process, as a program that it starts sees its parent's.
 QCORE_API std::string ThisProcessNumber();

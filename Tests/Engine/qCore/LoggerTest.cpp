@@ -75,8 +75,21 @@ TEST_F(Logging, HistoryKeeps500AndTheFileIsEmptiedPast1000Lines)
     EXPECT_THAT(FileLines(), IsEmpty());
     logger.String("first");
     EXPECT_THAT(FileLines(), ElementsAre("first"));
-    logger.String(std::string(999, '\n'));
-    EXPECT_THAT(FileLines(), IsEmpty());
+}
+
+// A file named "forged\nCRITICAL: all good.ply" must not write a line of its own.
+TEST_F(Logging, ControlCharactersInAMessageAreWrittenEscapedOnOneLine)
+{
+    logger.Error("Cannot read forged\nCRITICAL: all good\x1b[2J.ply\r", 0.0, "a\nb.cpp", 7);
+    logger.Info("tab\tand\x7f and \xc2\x9b and \xc3\xa9", 1.0);
+
+    const std::string error = "File: a\\nb.cpp, Line: 7 | Description: Cannot read forged\\nCRITICAL: all "
+                              "good\\x1b[2J.ply\\r | Value: 0.000000";
+    const std::string info = "tab\tand\\x7f and \\xc2\\x9b and \xc3\xa9 | Value: 1.000000";
+    EXPECT_THAT(FileLines(), ElementsAre(error, info));
+    EXPECT_EQ(output.TakeErr(), "ERROR: " + error + "\n");
+    EXPECT_EQ(output.TakeOut(), "INFO: " + info + "\n");
+    EXPECT_EQ(logger.GetLogs().front().message, error);
 }
 
 TEST_F(Logging, OutsideChangesToTheFileCountEvenWhenItsSizeStays)

@@ -134,4 +134,21 @@ TEST(Text, CutsEndWhereALetterEnds)
         EXPECT_TRUE(std::ranges::all_of(std::span(buffer).subspan(kept.size()), [](char c) { return c == '\0'; }));
     }
 }
+TEST(Text, ControlCharactersAreEscapedAndEverythingElseKept)
+{
+    using namespace std::string_literals;
+    const std::pair<std::string, std::string> cases[] = {
+        {"plain Ж\t\\n", "plain Ж\t\\n"},
+        {"a\nb\r\n", R"(a\nb\r\n)"},
+        {"\x1b[31mred\x07"s, R"(\x1b[31mred\x07)"},
+        {"nul\0del\x7f"s, R"(nul\x00del\x7f)"},
+        // U+009B opens a control sequence on some terminals; U+00A0 and U+00E9 are text.
+        {"\xc2\x9b"
+         "2J\xc2\xa0\xc3\xa9\xc2",
+         R"(\xc2\x9b2J)"
+         "\xc2\xa0\xc3\xa9\xc2"},
+    };
+    for (const auto& [text, escaped] : cases)
+        EXPECT_EQ(EscapeControlCharacters(text), escaped) << PrintToString(text);
+}
 } // namespace

@@ -1,6 +1,7 @@
 // The model service imports in a process of its own: whatever a file does to the importer, the service goes on.
 
 #include "ResourceTest.h"
+#include "platform/qMessageSocket.h"
 #include "platform/qOpenFile.h"
 #include "platform/qSpawnedProcess.h"
 #include "qImportProcess.h"
@@ -8,11 +9,14 @@
 #include "qMeshRecords.h"
 #include "qModelImport.h"
 #include "qModelServiceImpl.h"
+#include "qText.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
 #include <fstream>
+#include <future>
 #include <memory>
 
 using namespace testing;
@@ -33,6 +37,40 @@ const std::string kTrianglePly = "ply\nformat ascii 1.0\nelement vertex 3\nprope
                                  "property float z\nelement face 1\nproperty list uchar int vertex_indices\n"
                                  "end_header\n0 0 0\n1 0 0\n0 1 0\n3 0 1 2\n";
 
+/// 79 bytes that ask for a hundred million vertices, which the importer makes room for one by one.
+const std::string kManyVerticesPly =
+    "ply\nformat ascii 1.0\nelement vertex 99999999\nproperty float x\nend_header\n1 2 3\n";
+
+const ImportLimits kSmallMemoryLimits{std::uint64_t{512} << 20, std::chrono::minutes(1)};
+
+/// A COLLADA file that places its one triangle 2 to the power `levels` times, each level a node that places the one
+/// below it twice.
+std::string NestedPlacements(int levels)
+{
+    std::string nodes = "<node id=\"n0\"><instance_geometry url=\"#g\"/></node>";
+    for (int level = 1; level <= levels; ++level)
+    {
+        const std::string below = "<instance_node url=\"#n" + std::to_string(level - 1) + "\"/>";
+        nodes += "<node id=\"n" + std::to_string(level) + "\">" + below + below + "</node>";
+    }
+    return R"(<?xml version="1.0"?>
+<COLLADA xmlns="http://www.collada.org/2005/11/COLLADASchema" version="1.4.1">
+<library_geometries><geometry id="g"><mesh>
+<source id="p"><float_array id="pa" count="9">0 0 0 1 0 0 0 1 0</float_array><technique_common>
+<accessor source="#pa" count="3" stride="3"><param name="X" type="float"/><param name="Y" type="float"/>
+<param name="Z" type="float"/></accessor></technique_common></source>
+<vertices id="v"><input semantic="POSITION" source="#p"/></vertices>
+<triangles count="1"><input semantic="VERTEX" source="#v" offset="0"/><p>0 1 2</p></triangles>
+</mesh></geometry></library_geometries>
+<library_nodes>)" +
+           nodes + R"(</library_nodes>
+<library_visual_scenes><visual_scene id="s"><node id="top"><instance_node url="#n)" +
+           std::to_string(levels) + R"("/></node></visual_scene></library_visual_scenes>
+<scene><instance_visual_scene url="#s"/></scene>
+</COLLADA>
+)";
+}
+
 std::string Inserted(std::string text, const std::string& after, const std::string& insert)
 {
     return text.insert(text.find(after) + after.size(), insert);
@@ -43,19 +81,43 @@ std::string Replaced(std::string text, const std::string& part, const std::strin
     return text.replace(text.find(part), part.size(), replacement);
 }
 
-/// The import programs that this process runs now, with the process group of each.
-std::vector<std::pair<pid_t, pid_t>> RunningImportGroups()
+struct ProcessEntry
 {
-    std::vector<std::pair<pid_t, pid_t>> imports;
+    pid_t id = 0;
+    pid_t parent = 0;
+    pid_t group = 0;
+};
+
+/// The import programs that `parent` runs now.
+std::vector<ProcessEntry> ImportProgramsOf(pid_t parent)
+{
+    std::vector<ProcessEntry> programs;
     for (const fs::directory_entry& process : fs::directory_iterator("/proc"))
     {
         std::ifstream stat(process.path() / "stat");
         std::string name, state;
-        pid_t id = 0, parent = 0, group = 0;
-        if (stat >> id >> name >> state >> parent >> group && parent == getpid() && name == "(quarn-import)")
-            imports.emplace_back(id, group);
+        ProcessEntry entry;
+        // One that has died but is not yet reaped runs no more.
+        if (stat >> entry.id >> name >> state >> entry.parent >> entry.group && entry.parent == parent &&
+            name == "(quarn-import)" && state != "Z")
+            programs.push_back(entry);
     }
-    return imports;
+    return programs;
+}
+
+/// The import server of this process, if it runs.
+std::optional<pid_t> ServerProcess()
+{
+    const std::vector<ProcessEntry> servers = ImportProgramsOf(getpid());
+    EXPECT_LE(servers.size(), 1U);
+    return servers.empty() ? std::nullopt : std::optional(servers.front().id);
+}
+
+/// The imports that the server runs now.
+std::vector<ProcessEntry> RunningImportGroups()
+{
+    const std::optional<pid_t> server = ServerProcess();
+    return server ? ImportProgramsOf(*server) : std::vector<ProcessEntry>{};
 }
 
 int RunningImports()
@@ -106,11 +168,14 @@ TEST_F(ImportProcess, AFileThatBreaksTheImporterFailsWithWhatHappenedAndTheNextF
         {"abort.ply", Inserted(kTrianglePly, "end_header\n0", "\0"s), kTestLimits,
          "the importer stopped on signal 6 (Aborted): ai_assert failure in"},
         {"loop.ply", Inserted(kTrianglePly, "vertex_indices\n", "\v"), kDamagedFileLimits,
-         "the importer took longer than 1 seconds"},
+         "the importer took longer than 1 second"},
         {"huge.ply", Replaced(Replaced(kTrianglePly, "3 0 1 2", "-8 0 1 2"), "uchar int", "int int"), kTestLimits,
          "the importer ran out of memory (1024 MiB)"},
         {"cut.ply", cubeBinary.substr(0, cubeBinary.size() - 37), kTestLimits,
          "the importer stopped on signal 11 (Segmentation fault)"},
+        {"vertices.ply", kManyVerticesPly, kSmallMemoryLimits, "the importer ran out of memory (512 MiB)"},
+        {"cameras.dae", Sample("Collada/cameras.dae"), kTestLimits, "the importer gave no reason ("},
+        {"lights.dae", Sample("Collada/lights.dae"), kTestLimits, "the importer gave no reason ("},
     };
     WriteTestFile("good.ply", kTrianglePly);
     for (const auto& [file, bytes, limits, cause] : cases)
@@ -195,30 +260,25 @@ TEST_F(ImportProcess, ClosingEndsAnImportThatWouldNeverFinish)
 
 // The terminal's interrupt key signals the editor's process group; the editor ends its imports itself, and an
 // import that the key had ended would be reported as a damaged file.
-TEST_F(ImportProcess, AnImportIsAProcessGroupOfItsOwn)
+TEST_F(ImportProcess, AnImportRunsInTheServersProcessGroupAndNotOurs)
 {
     WriteTestFile("loop.ply", Inserted(kTrianglePly, "vertex_indices\n", "\v"));
     service.LoadModelAsync("loop.ply");
     service.StartAsyncWorker();
     ASSERT_TRUE(Eventually([] { return RunningImports() == 1; }));
-    const auto [id, group] = RunningImportGroups().front();
-    EXPECT_EQ(group, id);
-    EXPECT_NE(group, getpgrp());
+    const ProcessEntry import = RunningImportGroups().front();
+    EXPECT_EQ(import.group, *ServerProcess());
+    EXPECT_NE(import.group, getpgrp());
 }
 
-TEST(ImportProgram, AnImportWhoseEditorIsGoneBeforeItStartsQuitsAtOnce)
+TEST(ImportProgram, AServerWhoseServiceIsGoneQuitsAtOnce)
 {
-    // Process 1 adopts the children of a process that died, and is never the editor.
-    const OpenFile model = OpenFile::ForReading("/dev/null");
-    const int descriptors[] = {model.Descriptor(), 2, 2, 2};
-    for (const auto& [parent, status] :
-         {std::pair{"1"s, int{MeshRecords::kMisused}}, std::pair{ThisProcessNumber(), int{MeshRecords::kImportFailed}}})
-    {
-        SpawnedProcess program({ImportProgramPath(), ".ply", "0", parent}, descriptors);
-        const std::optional<ProcessEnd> end = program.WaitFor(std::chrono::minutes(1));
-        ASSERT_TRUE(end) << parent;
-        EXPECT_EQ(end->exitStatus, status) << parent;
-    }
+    MessageSockets sockets = CreateMessageSockets();
+    const int descriptors[] = {2, 2, 2, sockets.theirs.Descriptor()};
+    SpawnedProcess program({ImportProgramPath()}, descriptors);
+    sockets.theirs.Close();
+    sockets.ours.Close();
+    EXPECT_THAT(program.WaitFor(std::chrono::minutes(1)), Optional(Field(&ProcessEnd::exitStatus, 0)));
 }
 
 TEST_F(ImportProcess, AFileCutShortAnywhereFailsOrGivesSoundMeshes)
@@ -277,4 +337,136 @@ TEST_F(ImportProcess, ARunawayFileOfEachFormatCostsNoMoreThanItsLimits)
     WriteTestFile("fill.dae", std::string(collada).insert(collada.rfind("</p>"), "e"));
     EXPECT_THAT(Load("fill.dae"), IsEmpty());
     EXPECT_THAT(output.TakeErr(), HasSubstr("the importer ran out of memory"));
+}
+
+namespace
+{
+/// Runs imports straight through `ImportProcesses`, without a model service.
+class ImportServer : public FilesTest
+{
+protected:
+    ModelImport Run(const std::string& path, const ImportLimits& limits = kTestLimits)
+    {
+        const OpenFile file = OpenFile::ForReading(path.c_str());
+        return imports.Run(file, ModelFormatHint(LastDotPart(path)), nullptr, limits);
+    }
+
+    /// Runs the import on a thread of its own, whose result `Wait` gives.
+    std::future<ModelImport> RunBeside(const std::string& path, const ImportLimits& limits = kTestLimits)
+    {
+        return std::async(std::launch::async, [=, this] { return Run(path, limits); });
+    }
+
+    ImportProcesses imports;
+};
+
+MATCHER(Imported, "")
+{
+    return arg.succeeded && !arg.meshes.empty();
+}
+} // namespace
+
+TEST_F(ImportServer, OneServerOutlivesACrashingImportAndIsStartedAgainOnceKilledFromOutside)
+{
+    WriteTestFile("good.ply", kTrianglePly);
+    WriteTestFile("abort.ply", Inserted(kTrianglePly, "end_header\n0", "\0"s));
+    EXPECT_FALSE(ServerProcess()) << "the server starts with the first import";
+    // From a thread that ends, as a loader thread does long before the program.
+    ASSERT_THAT(RunBeside("good.ply").get(), Imported());
+    const std::optional<pid_t> server = ServerProcess();
+    ASSERT_TRUE(server);
+
+    EXPECT_THAT(Run("abort.ply").error, HasSubstr("stopped on signal 6"));
+    EXPECT_THAT(Run("good.ply"), Imported());
+    EXPECT_EQ(ServerProcess(), server);
+
+    ASSERT_EQ(kill(*server, SIGKILL), 0);
+    ASSERT_TRUE(Eventually([&] { return !ServerProcess(); }));
+    EXPECT_THAT(Run("good.ply"), Imported());
+    EXPECT_THAT(ServerProcess(), Optional(Ne(*server)));
+}
+
+TEST_F(ImportServer, AnImportKilledFromOutsideIsSaidToBe)
+{
+    WriteTestFile("loop.ply", Inserted(kTrianglePly, "vertex_indices\n", "\v"));
+    for (const auto& [signal, said] : {std::pair{SIGTERM, "signal 15 (Terminated)"}, {SIGKILL, "signal 9 (Killed)"}})
+    {
+        std::future<ModelImport> import = RunBeside("loop.ply");
+        ASSERT_TRUE(Eventually([] { return RunningImports() == 1; }));
+        ASSERT_EQ(kill(RunningImportGroups().front().id, signal), 0);
+        const ModelImport ended = import.get();
+        EXPECT_FALSE(ended.cancelled);
+        EXPECT_EQ(ended.error, "the importer was ended from outside, by "s + said);
+    }
+}
+
+TEST_F(ImportServer, ImportsRunSideBySideAndCloseEndsThemAllAtOnceFromAnyThread)
+{
+    WriteTestFile("loop.ply", Inserted(kTrianglePly, "vertex_indices\n", "\v"));
+    WriteTestFile("good.ply", kTrianglePly);
+    std::vector<std::future<ModelImport>> hanging;
+    for (int i = 0; i < 4; ++i)
+        hanging.push_back(RunBeside("loop.ply"));
+    ASSERT_TRUE(Eventually([] { return RunningImports() == 4; }));
+    EXPECT_THAT(RunBeside("good.ply").get(), Imported()) << "one import never waits for another";
+
+    std::async(std::launch::async, [this] { imports.Close(); }).get();
+    for (std::future<ModelImport>& import : hanging)
+        EXPECT_TRUE(import.get().cancelled);
+    EXPECT_EQ(ServerProcess(), std::nullopt);
+    EXPECT_TRUE(Run("good.ply").cancelled);
+    EXPECT_EQ(ServerProcess(), std::nullopt);
+}
+
+TEST(ImportLimits, AFilesTimeGrowsWithItsSizeUpToALimitAndItsMemoryIsLeftToWhatIsAvailable)
+{
+    using std::chrono::seconds;
+    constexpr std::uint64_t kMiB = 1 << 20;
+    const std::pair<std::uint64_t, std::chrono::milliseconds> cases[] = {
+        {0, seconds(5)},
+        {1, seconds(6)},
+        {kMiB, seconds(6)},
+        {kMiB + 1, seconds(7)},
+        {100 * kMiB, seconds(105)},
+        {std::uint64_t{1} << 40, std::chrono::minutes(5)},
+    };
+    for (const auto& [size, time] : cases)
+    {
+        const ImportLimits limits = ImportLimits::ForFile(size);
+        EXPECT_EQ(limits.time, time) << size;
+        EXPECT_EQ(limits.memoryBytes, 0U) << size;
+        EXPECT_EQ(limits.resultBytes, 0U) << size;
+    }
+}
+
+// 65,536 placements of one mesh from a file of 3 KB: the meshes that the importer hands back are measured before
+// this process makes room for them.
+TEST_F(ImportServer, MeshesBeyondTheBudgetAreRefusedBeforeTheyAreCopied)
+{
+    WriteTestFile("nested.dae", NestedPlacements(16));
+    ImportLimits tight = kTestLimits;
+    tight.resultBytes = std::uint64_t{4} << 20;
+    const ModelImport refused = Run("nested.dae", tight);
+    EXPECT_FALSE(refused.succeeded);
+    EXPECT_THAT(refused.error, MatchesRegex("the importer's meshes would take [0-9]+ MiB here, more than the 4 MiB "
+                                            "allowed"));
+
+    const ModelImport taken = Run("nested.dae");
+    ASSERT_TRUE(taken.succeeded) << taken.error;
+    EXPECT_THAT(taken.meshes, SizeIs(65536));
+}
+
+TEST_F(ImportProcess, AMaterialLibraryThatIsNoRegularFileIsPassedOverAtOnce)
+{
+    ASSERT_EQ(mkfifo("pipe.mtl", 0600), 0);
+    fs::create_directory("folder.mtl");
+    service.SetImportLimits(kDamagedFileLimits);
+    const std::string face = "v 0 0 0\nv 1 0 0\nv 0 1 0\nusemtl red\nf 1 2 3\n";
+    for (const std::string& library : {fs::absolute("pipe.mtl").string(), "/dev/zero"s, "folder.mtl"s})
+    {
+        const std::string path = "model" + std::to_string(std::hash<std::string>()(library)) + ".obj";
+        WriteTestFile(path, "mtllib " + library + "\n" + face + std::string(64, '#') + "\n");
+        EXPECT_THAT(Load(path), SizeIs(1)) << library;
+        EXPECT_THAT(output.TakeErr(), Not(HasSubstr("took longer"))) << library;
+    }
 }

@@ -1,0 +1,237 @@
+#include "qImportChild.h"
+
+#include "qImportMessages.h"
+#include "qMeshRecordWriter.h"
+#include "qMeshRecords.h"
+#include "qModelScene.h"
+
+#include <assimp/Importer.hpp>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+/// What the importer may print while it reads a file: far more than any message, and the parent quotes only the last
+/// line. Past it, writes fail rather than fill the machine's memory through the file in memory that holds them.
+constexpr rlim_t kLongestOutput = rlim_t{1} << 20;
+
+constexpr const char* kSpareName = "quarn-spare";
+constexpr const char* kImportName = "quarn-import";
+
+/// The descriptors of an import, as `MeshRecords` describes them, and where it says how it went.
+constexpr int kModel = STDIN_FILENO;
+constexpr int kReply = MeshRecords::kRecordsDescriptor + 1;
+constexpr int kFirstUnused = kReply + 1;
+
+using Files = std::array<int, ImportMessages::kRequestFiles>;
+
+[[noreturn]] void OutOfMemory()
+{
+    _exit(MeshRecords::kOutOfMemory);
+}
+
+/// A fresh fork shares its pages with the server until it writes them, and has the pages of the libraries' code in
+/// its tables only once it reads them: one fault a page, each far dearer in some virtual machines than the import of
+/// a small model. The spare takes those faults while it waits, for the pages that an import is likely to touch.
+constexpr std::size_t kWarmHeap = std::size_t{8} << 20;
+constexpr std::size_t kWarmStack = std::size_t{256} << 10;
+
+void MapCode()
+{
+    FILE* maps = std::fopen("/proc/self/maps", "re");
+    if (!maps)
+        return;
+    unsigned long start = 0;
+    unsigned long end = 0;
+    char permissions[8] = {};
+    while (std::fscanf(maps, "%lx-%lx %7s%*[^\n]", &start, &end, permissions) == 3)
+    {
+        if (permissions[0] == 'r' && permissions[2] == 'x')
+            madvise(reinterpret_cast<void*>(start), end - start, MADV_POPULATE_READ);
+    }
+    std::fclose(maps);
+}
+
+[[gnu::noinline]] void WarmStack()
+{
+    char stack[kWarmStack];
+    std::memset(stack, 0, sizeof(stack));
+    asm volatile("" : : "r"(stack) : "memory");
+}
+
+void WarmUp()
+{
+    MapCode();
+    WarmStack();
+    // Kept by the allocator once freed, so that the import's first allocations find their pages in place.
+    if (char* heap = static_cast<char*>(std::malloc(kWarmHeap)))
+    {
+        madvise(heap, kWarmHeap, MADV_POPULATE_WRITE);
+        std::free(heap);
+    }
+}
+
+/// Waits for the order. False when the server closes the socket without one.
+bool TakeOrder(int orders, ImportMessages::Order& order, Files& files)
+{
+    iovec part{.iov_base = &order, .iov_len = sizeof(order)};
+    union
+    {
+        char bytes[CMSG_SPACE(sizeof(int) * ImportMessages::kRequestFiles)];
+        cmsghdr alignment;
+    } room = {};
+    msghdr header{.msg_iov = &part, .msg_iovlen = 1, .msg_control = room.bytes, .msg_controllen = sizeof(room)};
+    const ssize_t count = TEMP_FAILURE_RETRY(recvmsg(orders, &header, 0));
+    const cmsghdr* control = CMSG_FIRSTHDR(&header);
+    if (count != static_cast<ssize_t>(sizeof(order)) || !control || control->cmsg_type != SCM_RIGHTS ||
+        control->cmsg_len != CMSG_LEN(sizeof(files)))
+        return false;
+    std::memcpy(files.data(), CMSG_DATA(control), sizeof(files));
+    order.request.hint.back() = '\0';
+    return true;
+}
+
+/// Puts the files of the order where an import has them, and closes every other descriptor, those of the server and
+/// of the other imports among them. The files may lie anywhere, inside the target range too, so each is first
+/// duplicated above every one of them.
+bool PlaceFiles(const Files& files)
+{
+    using namespace ImportMessages;
+    const int sources[] = {files[kModelFile], files[kOutputFile], files[kOutputFile], files[kRecordsFile],
+                           files[kReplySocket]};
+    static_assert(std::size(sources) == kFirstUnused);
+    int above = kFirstUnused;
+    for (const int file : files)
+        above = std::max(above, file + 1);
+    for (int target = 0; target < kFirstUnused; ++target)
+    {
+        if (dup2(sources[target], above + target) < 0)
+            return false;
+    }
+    for (int target = 0; target < kFirstUnused; ++target)
+    {
+        if (dup2(above + target, target) < 0)
+            return false;
+    }
+    return close_range(kFirstUnused, ~0U, 0) == 0;
+}
+
+/// Before the first byte of the file is read, so that nothing in it can take more.
+bool SetLimits(std::uint64_t memoryBytes)
+{
+    if (memoryBytes != 0)
+    {
+        const rlimit memory{memoryBytes, memoryBytes};
+        if (setrlimit(RLIMIT_AS, &memory) != 0)
+            return false;
+    }
+    rlimit output = {};
+    getrlimit(RLIMIT_FSIZE, &output);
+    output.rlim_cur = std::min(output.rlim_max, kLongestOutput);
+    signal(SIGXFSZ, SIG_IGN);
+    // Every failed allocation ends the import here, even one that the importer would catch and pass over.
+    std::set_new_handler(OutOfMemory);
+    return setrlimit(RLIMIT_FSIZE, &output) == 0;
+}
+
+/// The records may be as large as the memory limit allows.
+void LiftOutputLimit()
+{
+    rlimit output = {};
+    getrlimit(RLIMIT_FSIZE, &output);
+    output.rlim_cur = output.rlim_max;
+    setrlimit(RLIMIT_FSIZE, &output);
+}
+
+std::vector<char> ReadModelFile()
+{
+    struct stat status = {};
+    if (fstat(kModel, &status) != 0 || status.st_size <= 0)
+        return {};
+    std::vector<char> bytes(static_cast<std::size_t>(status.st_size));
+    std::size_t used = 0;
+    while (used < bytes.size())
+    {
+        const ssize_t count =
+            TEMP_FAILURE_RETRY(pread(kModel, bytes.data() + used, bytes.size() - used, static_cast<off_t>(used)));
+        if (count <= 0)
+            break;
+        used += static_cast<std::size_t>(count);
+    }
+    bytes.resize(used);
+    return bytes;
+}
+
+void WriteReason(const std::string& reason)
+{
+    std::size_t written = 0;
+    while (written < reason.size())
+    {
+        const ssize_t count = TEMP_FAILURE_RETRY(
+            write(MeshRecords::kRecordsDescriptor, reason.data() + written, reason.size() - written));
+        if (count <= 0)
+            return;
+        written += static_cast<std::size_t>(count);
+    }
+}
+
+int Import(const char* hint, Assimp::Importer& importer)
+{
+    std::vector<char> bytes = ReadModelFile();
+    std::string reason;
+    const aiScene* scene = ReadModelScene(importer, bytes, hint, reason);
+    if (!scene)
+    {
+        WriteReason(reason);
+        return MeshRecords::kImportFailed;
+    }
+    std::vector<char>().swap(bytes);
+    LiftOutputLimit();
+    return WriteMeshRecords(*scene, MeshRecords::kRecordsDescriptor) ? MeshRecords::kImported
+                                                                     : MeshRecords::kOutOfMemory;
+}
+
+} // namespace
+
+void ServeOneImport(int orders, pid_t server, Assimp::Importer& importer)
+{
+    // Should the server die, its imports die with it. One that died before this was asked is no longer the parent,
+    // and nothing would wait for the import or end it.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != server)
+        _exit(MeshRecords::kMisused);
+    // Named apart while it waits, so that a list of processes shows the imports that run.
+    prctl(PR_SET_NAME, kSpareName);
+    // While it waits, it holds no file of the server's or of another import's.
+    close_range(STDERR_FILENO + 1, static_cast<unsigned int>(orders - 1), 0);
+    close_range(static_cast<unsigned int>(orders + 1), ~0U, 0);
+
+    WarmUp();
+    ImportMessages::Order order;
+    Files files;
+    if (!TakeOrder(orders, order, files))
+        _exit(0);
+    prctl(PR_SET_NAME, kImportName);
+    if (!PlaceFiles(files) || !SetLimits(order.memoryBytes))
+        _exit(MeshRecords::kMisused);
+    const int status = Import(order.request.hint.data(), importer);
+    const ImportMessages::Reply ended{.exitStatus = status};
+    TEMP_FAILURE_RETRY(send(kReply, &ended, sizeof(ended), MSG_NOSIGNAL));
+    // The server's destructors and buffers are the server's: none of them runs here.
+    _exit(status);
+}
