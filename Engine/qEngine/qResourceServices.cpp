@@ -7,6 +7,7 @@
 #include "qLuaLists.h"
 #include "qMaterialManager.h"
 #include "qRender.h"
+#include "qText.h"
 #include "qTextureServiceAdapter.h"
 
 #include <iostream>
@@ -15,12 +16,6 @@
 
 namespace
 {
-
-/// Outside text on our own streams. The log escapes what it quotes; this is the one place to do the same here.
-const std::string& ForStream(const std::string& text)
-{
-    return text;
-}
 
 void LoadTextures()
 {
@@ -60,7 +55,7 @@ void AwaitPriorityModel(IModelService& service, const std::string& path, const P
         pause(kPriorityModelPollInterval);
     if (!service.IsModelReady(path))
     {
-        std::cerr << "[ModelInit] Timed out waiting for model: " << ForStream(path) << std::endl;
+        std::cerr << "[ModelInit] Timed out waiting for model: " << EscapeControlCharacters(path) << std::endl;
         return;
     }
     std::string directory;

@@ -232,7 +232,8 @@ ModelImport Interpret(const ImportEnd& end, const OpenFile& records, const OpenF
     if (const int signal = end.ended.signal; signal != 0)
     {
         if (!IsFaultSignal(signal))
-            return {.error = "the importer was ended from outside, by " + DescribeSignal(signal)};
+            return {.error = "the importer was ended from outside, by " + DescribeSignal(signal),
+                    .endedFromOutside = true};
         return {.error = WithLastLine("the importer stopped on " + DescribeSignal(signal), output)};
     }
     switch (end.ended.exitStatus)
@@ -343,7 +344,7 @@ ModelImport ImportProcesses::Run(const OpenFile& file, const std::string& hint, 
         return {.error = NotStarted(start->error)};
     if (started == Receipt::kClosed || !start || start->kind != ReplyKind::kStarted || message.files.size() != 1)
         return IsClosed() ? ModelImport{.cancelled = true}
-                          : ModelImport{.error = "the import server was ended from outside"};
+                          : ModelImport{.error = "the import server was ended from outside", .endedFromOutside = true};
 
     const OpenFile process = std::move(message.files.front());
     ModelImport failed;
@@ -382,7 +383,7 @@ std::optional<ImportMessages::Reply> ImportProcesses::AwaitEnd(const OpenFile& r
     else if (ended != Receipt::kMessage || !end || end->kind != ReplyKind::kEnded)
     {
         KillProcess(process);
-        failed = {.error = "the import server was ended from outside while it imported"};
+        failed = {.error = "the import server was ended from outside while it imported", .endedFromOutside = true};
     }
     else
         return end;

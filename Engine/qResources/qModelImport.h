@@ -13,7 +13,8 @@ struct ModelImport
     bool succeeded = false;
     std::vector<MeshData> meshes; ///< Depth first, a node's own before its children's.
     std::string error;
-    bool cancelled = false; ///< The import was ended from outside, which says nothing about the file.
+    bool cancelled = false;        ///< The import was ended by its own side, which says nothing about the file.
+    bool endedFromOutside = false; ///< Another process ended it: `error` says how, and the file may yet be sound.
 };
 
 /// The importer's name for the format of a file with this extension: its own when it is one of the five supported

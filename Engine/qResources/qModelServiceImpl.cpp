@@ -30,12 +30,6 @@ constexpr const char* kNoReason = "the importer gave no reason";
 
 IModelService* g_modelService = nullptr;
 
-/// Outside text on our own streams. The log escapes what it quotes; this is the one place to do the same here.
-const std::string& ForStream(const std::string& text)
-{
-    return text;
-}
-
 /// One spelling for every path to a file. Links to folders are resolved, since a workspace reaches its content through
 /// one; the file's own name is kept, since it names the model and its format.
 std::string AbsolutePath(const std::string& path)
@@ -82,12 +76,6 @@ std::string WhyNotModelSized(std::uint64_t size)
     return "";
 }
 
-/// An import ended from outside says nothing about the file, and is not the importer's failure.
-bool WasEndedFromOutside(const std::string& error)
-{
-    return error.find("ended from outside") != std::string::npos;
-}
-
 } // namespace
 
 ModelServiceImpl::ModelServiceImpl(IMaterialService* materialService) : m_materialService(materialService) {}
@@ -123,7 +111,7 @@ void ModelServiceImpl::RegisterDeferredModels(const std::vector<std::string>& pa
         if (m_queued.contains(absolutePath))
             continue;
         m_deferred.insert(absolutePath);
-        std::cout << "[ModelService] Deferred model registered: " << ForStream(absolutePath) << std::endl;
+        std::cout << "[ModelService] Deferred model registered: " << EscapeControlCharacters(absolutePath) << std::endl;
     }
 }
 
@@ -132,8 +120,8 @@ void ModelServiceImpl::LoadModelAsync(const std::string& path)
     const std::string absolutePath = AbsolutePath(path);
     const std::scoped_lock lock(m_progressMutex);
     if (!QueueOnce(absolutePath))
-        std::cout << "[ModelService]Deferred load skipped (already loading/ready): " << ForStream(absolutePath)
-                  << std::endl;
+        std::cout << "[ModelService]Deferred load skipped (already loading/ready): "
+                  << EscapeControlCharacters(absolutePath) << std::endl;
 }
 
 void ModelServiceImpl::StartAsyncWorker()
@@ -268,7 +256,7 @@ void ModelServiceImpl::Keep(const std::string& absolutePath, const Imported& imp
 {
     if (imported.model)
         m_cache[absolutePath] = {.held = imported.model};
-    else if (!imported.cancelled)
+    else if (!imported.cancelled && !imported.endedFromOutside)
         m_failures[absolutePath] = imported.failure;
 }
 
@@ -318,10 +306,13 @@ ModelServiceImpl::Imported ModelServiceImpl::Import(const std::string& absoluteP
     if (!imported.succeeded)
     {
         const std::string reason = imported.error.empty() ? kNoReason : imported.error;
-        if (WasEndedFromOutside(reason))
+        // An import that another process ended says nothing about the file, and is not the importer's failure.
+        if (imported.endedFromOutside)
+        {
             kLog.Error("Import failed: " + reason + " (" + absolutePath + ")");
-        else
-            kLog.Error("Assimp error: " + reason + " (" + absolutePath + ")");
+            return {.failure = {stamp, reason}, .endedFromOutside = true};
+        }
+        kLog.Error("Assimp error: " + reason + " (" + absolutePath + ")");
         return {.failure = {stamp, reason}};
     }
     auto model = std::make_shared<LoadedModel>(

@@ -70,6 +70,7 @@ private:
         SharedModel model;
         Failure failure;
         bool cancelled = false;
+        bool endedFromOutside = false; ///< Not remembered: the next request imports the file again.
     };
 
     void AsyncWorker();
