@@ -22,7 +22,7 @@ constexpr int kCurveSteps = 32;
 
 float WidthOf(const Node& node, ImFont* font)
 {
-    TitleWidth& kept = node.titleWidth;
+    TitleWidth& kept = KeptTitleWidth(node);
     if (kept.width < 0.0f || kept.font != font || kept.name != node.name)
         kept = {node.name, font, std::max(kMinWidth, MeasureText(node.name, font).x + kTitleMargins)};
     return kept.width;

@@ -156,7 +156,7 @@ TEST_F(PinResolution, ASourcesHeldValueIsReadAsACopyOfItWouldBe)
         {GraphValue(2.5f), "2.500000"}, {GraphValue(2), "2.000000"}, {GraphValue(), ""}};
     for (const auto& [value, text] : results)
     {
-        At(call).runValues["result"] = value;
+        KeptFor(At(call), graph).runValues["result"] = value;
         EXPECT_EQ(TextAt(node, "other"), text);
     }
 }
