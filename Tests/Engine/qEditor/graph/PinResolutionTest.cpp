@@ -178,13 +178,14 @@ TEST_F(PinResolution, WhatIsKeptForANodeFollowsEveryChangeToIt)
     At(source).set_property("type", "float");
     EXPECT_EQ(TextAt(node, "in"), "2.000000");
 
-    // A node given all the properties of another, and inputs that swap their names.
+    // A node given all the properties of another, and an input renamed away from its link.
     At(source).properties = At(Constant("float", "7.5")).properties;
     EXPECT_EQ(TextAt(node, "in"), "7.000000");
     Feed(Constant("float", "2.5"), node, "other");
     EXPECT_EQ(TextAt(node, "other"), "2.500000");
-    std::swap(At(node).inputs[0].name, At(node).inputs[1].name);
-    EXPECT_EQ(TextAt(node, "in"), "7.000000");
+    At(node).inputs[0].name = "moved";
+    EXPECT_EQ(TextAt(node, "in"), "none");
+    EXPECT_EQ(TextAt(node, "moved"), "none");
     EXPECT_EQ(TextAt(node, "other"), "2.500000");
 }
 
