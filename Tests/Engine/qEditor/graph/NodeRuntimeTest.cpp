@@ -171,6 +171,28 @@ TEST_F(NodeRuntime_, ACallThatGrowsTheGraphUnderItsOwnNodeStillPassesOn)
     EXPECT_THAT(Run(entry), ElementsAre("after"));
 }
 
+TEST_F(NodeRuntime_, ALinkThatACallAddsToANodeOnTheWalkIsFollowedWhenTheWalkComesBack)
+{
+    const int added = Note("added");
+    Chain({entry, Call("Hook")});
+    hook = [&] { graph.CreateLink(entry, "exec", added, "exec"); };
+    EXPECT_THAT(Run(entry), ElementsAre("added"));
+}
+
+TEST_F(NodeRuntime_, ANodeThatACallReplacesUnderItsIdIsTheOneThatRunsWhenTheWalkComesBack)
+{
+    AutoFunctionN<>("Test_Replacement", [this] { notes.emplace_back("new"); }, {}, {});
+    const int old = Note("old");
+    const int replacement = Call("Test_Replacement");
+    Chain({entry, Call("Hook")});
+    Chain({entry, old});
+    hook = [&] {
+        graph.nodes.Remove(old);
+        graph.nodes.ChangeId(At(replacement), old);
+    };
+    EXPECT_THAT(Run(entry), ElementsAre("new"));
+}
+
 TEST_F(NodeRuntime_, ACopiedGraphReadsItsOwnNodes)
 {
     const int variable = FloatVariable("shared", "0");
