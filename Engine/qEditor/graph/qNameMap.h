@@ -26,7 +26,11 @@ public:
 
     NameMap() = default;
     NameMap(const NameMap& other) = default;
-    NameMap(NameMap&& other) noexcept : m_entries(std::move(other.m_entries)) { other.m_entries.clear(); }
+    NameMap(NameMap&& other) noexcept
+        : m_entries(std::move(other.m_entries)), m_revision(std::move(other.m_revision)) // Renews both stamps.
+    {
+        other.m_entries.clear();
+    }
     NameMap& operator=(const NameMap& other) = default;
     NameMap& operator=(NameMap&& other) noexcept
     {
