@@ -64,8 +64,16 @@ void FrameFewInView(benchmark::State& state)
 }
 BENCHMARK(FrameFewInView)->Arg(kNodesInView)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
+/// The same graph with every call still reading the one variable: each of its links starts in view and leaves it.
+void FrameFanOutOfView(benchmark::State& state)
+{
+    DrawFrames(state, {70, 30}, INT_MAX);
+}
+BENCHMARK(FrameFanOutOfView)->Arg(1000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
 const RatioTarget kSpreadOutIsLinear("FrameSpreadOut/1000", "FrameSpreadOut/100", 12.0);
 const RatioTarget kAllInViewIsLinear("FrameAllInView/1000", "FrameAllInView/100", 12.0);
 const RatioTarget kWhatIsInViewCosts("FrameFewInView/100000", "FrameFewInView/300", 2.0);
+const RatioTarget kLinksLeavingTheViewCostWhatIsInIt("FrameFanOutOfView/100000", "FrameFanOutOfView/1000", 2.0);
 
 } // namespace

@@ -29,11 +29,9 @@ StaticMesh::StaticMesh(std::vector<qgeom::nsVertex> vertices, std::vector<unsign
 
 void StaticMesh::setData(std::vector<qgeom::nsVertex> vertices, std::vector<unsigned int> indices)
 {
-    static std::uint64_t lastRevision = 0;
-
     m_vertices = std::move(vertices);
     m_indices = std::move(indices);
-    m_revision = ++lastRevision;
+    m_revision.Renew();
     DropBrokenTriangles(m_indices, m_vertices.size());
 
     m_bounds = {};

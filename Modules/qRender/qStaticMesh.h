@@ -1,6 +1,7 @@
 #pragma once
 
 #include "qBounds.h"
+#include "qChangeStamp.h"
 #include "qVertex.h"
 
 #include <cstdint>
@@ -23,13 +24,13 @@ public:
     /// Around the finite vertices, in the mesh's own space.
     const Bounds& getBounds() const { return m_bounds; }
     /// Names this geometry among all meshes, and changes with `setData`: the key for anything derived from it.
-    std::uint64_t getRevision() const { return m_revision; }
+    std::uint64_t getRevision() const { return m_revision.Value(); }
 
 private:
     std::vector<qgeom::nsVertex> m_vertices;
     std::vector<unsigned int> m_indices;
     Bounds m_bounds;
-    std::uint64_t m_revision = 0;
+    ChangeStamp m_revision;
 };
 
 /// The geometry of a scene object. The meshes of a file are merged into one.

@@ -13,18 +13,21 @@
 namespace
 {
 
-void GatherInputs(NodeGraphExecutor& graph, Node& node, VisitedNodes& visited, InputValues& inputs)
+/// Gives what the node keeps, brought up to date after gathering, which may have changed the node's properties.
+NodeRuntime& GatherInputs(NodeGraphExecutor& graph, Node& node, VisitedNodes& visited, InputValues& inputs)
 {
     const NodeEvalContext context = MakeNodeEvalContext(node, graph);
     context.BuildInputContext(visited, inputs);
+    NodeRuntime& kept = context.Kept();
     if (inputs.contains(PortName::kValue) || !context.IsValueLinked())
-        return;
+        return kept;
 
     for (const Link& link : graph.links.Into(node.id))
         if (const Node* source =
                 std::string_view(link.toPort) == PortName::kValue ? graph.GetNodeById(link.fromNodeId) : nullptr)
             if (const GraphValue* value = FindVariable(graph.variables, source->name))
                 inputs[PortName::kValue] = GraphValueToVariant(*value);
+    return kept;
 }
 
 std::optional<VariantValue> ValueToSet(const Node& setter, const InputValues& inputs)
@@ -74,20 +77,18 @@ NextPorts RunSetter(NodeGraphExecutor& graph, const Node& node, const InputValue
 
 /// `FindCallableRecord` of the node's "function", looked up again only when the node's properties or the registry
 /// have changed. False when the node names no function.
-bool FindRecordToCall(Node& node, const FunctionRecord*& record)
+bool FindRecordToCall(const Node& node, KeptCall& kept, const FunctionRecord*& record, bool& hasResult)
 {
-    CallLookups& kept = node.callLookups;
-    const FunctionRegistryState registry = CurrentFunctionRegistryState();
-    if (kept.recordRevision != node.properties.Revision() || kept.registry != registry)
+    if (!kept.isRecordKnown)
     {
         const std::string* function = node.FindProperty(NodeProperty::kFunction);
-        kept.recordRevision = node.properties.Revision();
-        kept.registry = registry;
+        kept.isRecordKnown = true;
         kept.hasFunction = function != nullptr;
         kept.record = function ? FindCallableRecord(*function) : nullptr;
         kept.hasResult = kept.record && kept.record->HasResult();
     }
     record = kept.record;
+    hasResult = kept.hasResult;
     return kept.hasFunction;
 }
 
@@ -113,13 +114,14 @@ bool IsFedByVariableNode(const NodeGraphExecutor& graph, const Node& node, const
 }
 
 /// Leaves a result under the pin names of the nodes that run next, where they find it without a data link.
-void PushResultForward(NodeGraphExecutor& graph, Node& node, const InputValues& ownInputs, const GraphValue& result)
+void PushResultForward(NodeGraphExecutor& graph, Node& node, NodeRuntime& kept, const InputValues& ownInputs,
+                       const GraphValue& result)
 {
-    const LeavingLinks& leaving = LinksLeaving(graph, node);
+    const KeptLeavingLinks& leaving = LinksLeaving(graph, node, kept);
     for (std::size_t i = 0; i < leaving.positions.size(); ++i)
     {
         const bool runsNext = std::string_view(graph.links[leaving.positions[i]].fromPort) == PortName::kThen0;
-        const Node* target = runsNext ? TargetOf(graph, leaving, i) : nullptr;
+        const Node* target = runsNext ? TargetOf(leaving, i) : nullptr;
         if (!target)
             continue;
         for (const Port& port : target->inputs)
@@ -133,12 +135,10 @@ void PushResultForward(NodeGraphExecutor& graph, Node& node, const InputValues& 
 
 /// The graph variables that the node's result goes into: "result_" and its name, and with a result its
 /// "output_variable" or else "result". Looked up again only when a variable has been added or removed, or the node's
-/// name or properties have changed, or the function has a result where it had none.
-CallLookups& FindResultVariables(NodeGraphExecutor& graph, Node& node, bool hasResult)
+/// name or properties or the registry have changed.
+const KeptCall& FindResultVariables(NodeGraphExecutor& graph, Node& node, KeptCall& kept, bool hasResult)
 {
-    CallLookups& kept = node.callLookups;
-    if (kept.variablesStamp == graph.variables.Stamp() && kept.slotsRevision == node.properties.Revision() &&
-        SameName(kept.slotsName, node.name) && (kept.outputVariable != nullptr) == hasResult)
+    if (kept.areSlotsKnown)
         return kept;
 
     static const std::string kDefaultOutput = PortName::kResult;
@@ -146,41 +146,40 @@ CallLookups& FindResultVariables(NodeGraphExecutor& graph, Node& node, bool hasR
     kept.resultVariable = &graph.variables[variable->assign(VariablePrefix::kResult).append(node.name)];
     const std::string* output = hasResult ? node.FindProperty(NodeProperty::kOutputVariable) : nullptr;
     kept.outputVariable = hasResult ? &graph.variables[output ? *output : kDefaultOutput] : nullptr;
-    kept.slotsName = node.name;
-    kept.slotsRevision = node.properties.Revision();
-    kept.variablesStamp = graph.variables.Stamp(); // Taken after the look-ups, which may have added the variables.
+    // The look-ups may have added the variables, which renews their stamp: note it, or the slots would be dropped at
+    // the next look.
+    KeptFor(node, graph).call.areSlotsKnown = true;
     return kept;
 }
 
 /// Sets the output type of the node's result. Most calls return what they returned the time before; leaving the
-/// property alone then keeps the node's traits.
-void NoteResultType(Node& node, const char* typeName)
+/// property alone then keeps what is worked out from the properties.
+void NoteResultType(NodeGraphExecutor& graph, Node& node, const KeptCall& kept, const char* typeName)
 {
     static const std::string kResultTypeKey = std::string(PinProperty::kOutputType) + PortName::kResult;
 
-    CallLookups& kept = node.callLookups;
-    if (kept.resultTypeName == typeName && kept.resultTypeRevision == node.properties.Revision())
+    if (kept.resultTypeName == typeName)
         return;
     if (!node.PropertyIs(kResultTypeKey, typeName))
         node.set_property(kResultTypeKey, typeName);
-    kept.resultTypeName = typeName;
-    kept.resultTypeRevision = node.properties.Revision();
+    KeptFor(node, graph).call.resultTypeName = typeName;
 }
 
-void PublishResult(NodeGraphExecutor& graph, Node& node, const VariantValue& result, bool hasResult,
+/// `kept` is the node's, fresh from `KeptFor`.
+void PublishResult(NodeGraphExecutor& graph, Node& node, NodeRuntime& kept, const VariantValue& result, bool hasResult,
                    const InputValues& inputs)
 {
     // Written in place, as a call's result nearly always has the kind of the one before.
-    GraphValue& value = node.runValues[PortName::kResult];
+    GraphValue& value = kept.runValues[PortName::kResult];
     AssignVariantToGraphValue(value, result);
-    const CallLookups& variables = FindResultVariables(graph, node, hasResult);
+    const KeptCall& variables = FindResultVariables(graph, node, kept.call, hasResult);
     *variables.resultVariable = value;
     if (!hasResult)
         return;
 
     *variables.outputVariable = value;
-    NoteResultType(node, VariantTypeName(result));
-    PushResultForward(graph, node, inputs, value);
+    NoteResultType(graph, node, kept.call, VariantTypeName(result));
+    PushResultForward(graph, node, kept, inputs, value);
 }
 
 void ReadRegisteredVariable(NodeGraphExecutor& graph, const Node& node)
@@ -190,30 +189,31 @@ void ReadRegisteredVariable(NodeGraphExecutor& graph, const Node& node)
         var ? VariantToGraphValue(RegisteredVarToVariant(var->type, var->ptr)) : GraphValue();
 }
 
-NextPorts RunFunctionCall(NodeGraphExecutor& graph, Node* node, const InputValues& inputs)
+NextPorts RunFunctionCall(NodeGraphExecutor& graph, Node* node, NodeRuntime* kept, const InputValues& inputs)
 {
     const FunctionRecord* record = nullptr;
-    if (!FindRecordToCall(*node, record))
+    bool hasResult = false;
+    if (!FindRecordToCall(*node, kept->call, record, hasResult))
         return {};
 
     if (record)
     {
-        const bool hasResult = node->callLookups.hasResult;
         const int nodeId = node->id;
         const std::uint64_t nodesBefore = graph.nodes.Stamp();
         Reused<std::vector<std::string>> arguments;
         FormatArguments(*record, inputs, *arguments);
         const VariantValue result = record->invoker(*arguments);
 
-        // The function may have run a script that moved or removed this node.
+        // The function may have run a script that moved or removed this node, or changed anything else.
         if (graph.nodes.Stamp() != nodesBefore)
             node = graph.GetNodeById(nodeId);
         if (!node)
             return {PortName::kThen0};
-        PublishResult(graph, *node, result, hasResult, inputs);
+        kept = &KeptFor(*node, graph);
+        PublishResult(graph, *node, *kept, result, hasResult, inputs);
     }
 
-    if (!node->IsVariable())
+    if (!TraitsOf(*kept, *node).isVariable)
         return {PortName::kThen0};
     ReadRegisteredVariable(graph, *node);
     return {};
@@ -231,7 +231,7 @@ VariantValue EvaluateOutput(const std::string& pin, const std::string& expressio
     return input ? *input : VariantValue::FromNumber(0.0f);
 }
 
-NextPorts RunExpressions(NodeGraphExecutor& graph, Node& node, const InputValues& inputs)
+NextPorts RunExpressions(NodeGraphExecutor& graph, Node& node, NodeRuntime& kept, const InputValues& inputs)
 {
     constexpr std::string_view kPrefix = PinProperty::kOutputExpression;
     for (const auto& [key, expression] : node.properties)
@@ -239,7 +239,8 @@ NextPorts RunExpressions(NodeGraphExecutor& graph, Node& node, const InputValues
         if (!key.starts_with(kPrefix) || expression.empty())
             continue;
         const std::string pin = key.substr(kPrefix.size());
-        graph.variables[pin] = node.runValues[pin] = VariantToGraphValue(EvaluateOutput(pin, expression, inputs));
+        // What is kept by name stays where it is, however the variables change.
+        graph.variables[pin] = kept.runValues[pin] = VariantToGraphValue(EvaluateOutput(pin, expression, inputs));
     }
     return {node.PropertyIs(NodeProperty::kKind, NodeKind::kExecution) ? PortName::kThen0 : PortName::kExec};
 }
@@ -249,11 +250,12 @@ NextPorts RunExpressions(NodeGraphExecutor& graph, Node& node, const InputValues
 NextPorts RunBehaviorNode(NodeGraphExecutor& graph, Node& node, VisitedNodes& visited)
 {
     Reused<InputValues> reused;
-    GatherInputs(graph, node, visited, *reused);
+    NodeRuntime& kept = GatherInputs(graph, node, visited, *reused);
     const InputValues& inputs = *reused;
-    if (node.IsFunctionCall())
-        return RunFunctionCall(graph, &node, inputs);
-    if (node.IsVariableSetter())
+    const KeptTraits& traits = TraitsOf(kept, node);
+    if (traits.isFunctionCall)
+        return RunFunctionCall(graph, &node, &kept, inputs);
+    if (traits.isVariableSetter)
         return RunSetter(graph, node, inputs, visited);
-    return RunExpressions(graph, node, inputs);
+    return RunExpressions(graph, node, kept, inputs);
 }

@@ -17,17 +17,26 @@ int IdAfter(int id)
 
 } // namespace
 
-const LeavingLinks& FindLinksLeaving(NodeGraphExecutor& graph, Node& node)
+const KeptLeavingLinks& FindLinksLeaving(NodeGraphExecutor& graph, const Node& node, KeptLeavingLinks& kept)
 {
-    LeavingLinks& kept = node.leavingLinks;
-    kept.nodeId = node.id;
-    kept.nodesStamp = graph.nodes.Stamp();
-    kept.linksStamp = graph.links.Stamp();
+    kept.known = true;
     kept.positions = graph.links.PositionsFrom(node.id);
     kept.targets.clear();
     for (const std::size_t position : kept.positions)
         kept.targets.push_back(graph.GetNodeById(graph.links[position].toNodeId));
     return kept;
+}
+
+const KeptTraits& WorkOutTraits(KeptTraits& traits, const Node& node)
+{
+    traits.known = true;
+    traits.isVariable = node.IsVariable();
+    traits.isFunctionCall = node.IsFunctionCall();
+    traits.isVariableSetter = node.IsVariableSetter();
+    traits.readsRegisteredVariable = node.FindProperty(NodeProperty::kRegistryVariable) != nullptr;
+    traits.typeProperty = node.FindProperty(NodeProperty::kType);
+    traits.isFloatTyped = traits.typeProperty && *traits.typeProperty == ValueType::kFloat;
+    return traits;
 }
 
 int NodeGraphExecutor::AllocateNodeId()
@@ -47,7 +56,7 @@ void NodeGraphExecutor::UpdateNextIdFromNodes()
 {
     int largest = 0;
     for (const Node& node : nodes)
-        largest = std::max(largest, node.id);
+        largest = std::max(largest, int{node.id});
     nextNodeId = IdAfter(largest);
 }
 

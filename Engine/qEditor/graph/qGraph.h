@@ -3,10 +3,12 @@
 #include "graph/qLinkList.h"
 #include "graph/qNodeList.h"
 #include "graph/qVisitedNodes.h"
+#include "qPrecondition.h"
 #include "qVariableRegistry.h"
 #include "ui/qUIKeys.h"
 
 #include <array>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <unordered_map>
@@ -94,26 +96,94 @@ struct NodeGraphExecutor
     void ResetInputStates();
 };
 
-/// `LinksLeaving` looked up afresh, and kept.
-const LeavingLinks& FindLinksLeaving(NodeGraphExecutor& graph, Node& node);
-
-/// The links that leave `node`, a node of `graph`, with the nodes they lead to. Kept in the node and looked up again
-/// only when a node or link has been added or removed or a node's id has changed; valid until then.
-inline const LeavingLinks& LinksLeaving(NodeGraphExecutor& graph, Node& node)
+/// `a == b` for node names, compared in words up to 16 characters: a node's name is read at every check of what it
+/// keeps, and is often longer than the names of pins.
+inline bool SameNodeName(std::string_view a, std::string_view b)
 {
-    const LeavingLinks& kept = node.leavingLinks;
-    const bool holds =
-        kept.nodeId == node.id && kept.nodesStamp == graph.nodes.Stamp() && kept.linksStamp == graph.links.Stamp();
-    return holds ? kept : FindLinksLeaving(graph, node);
+    constexpr std::size_t kWord = sizeof(std::uint64_t);
+    const auto word = [](const char* text) {
+        std::uint64_t value;
+        std::memcpy(&value, text, kWord);
+        return value;
+    };
+    if (a.size() != b.size())
+        return false;
+    if (a.size() < kWord || a.size() > 2 * kWord)
+        return SameName(a, b);
+    // The first and the last eight characters, which may overlap, cover the name.
+    const std::size_t last = a.size() - kWord;
+    return ((word(a.data()) ^ word(b.data())) | (word(a.data() + last) ^ word(b.data() + last))) == 0;
 }
 
-/// The node that the link at position `i` of `leaving` leads to, or null: the one kept, unless its id has been written
-/// over since.
-inline Node* TargetOf(NodeGraphExecutor& graph, const LeavingLinks& leaving, std::size_t i)
+/// Whether every key of what `node` keeps matches the node and its graph as they are now.
+inline bool IsKeptFresh(const Node& node, const NodeList& nodes, const LinkList& links, const GraphVariables& variables)
 {
-    Node* target = leaving.targets[i];
-    const int id = graph.links[leaving.positions[i]].toNodeId;
-    return target && target->id == id ? target : graph.GetNodeById(id);
+    const RuntimeKeys& keys = node.runtime.m_value.keys;
+    const FunctionRegistryState registry = CurrentFunctionRegistryState();
+    // Folded into one test, as they nearly always all match.
+    const std::uint64_t differences =
+        static_cast<std::uint32_t>(keys.nodeId ^ node.id) |
+        static_cast<std::uint32_t>(static_cast<std::int32_t>(keys.type) ^ static_cast<std::int32_t>(node.type)) |
+        (keys.properties ^ node.properties.Revision()) | (keys.nodes ^ nodes.Stamp()) | (keys.links ^ links.Stamp()) |
+        (keys.variables ^ variables.Stamp()) | (keys.registry.restores ^ registry.restores) |
+        (keys.registry.size ^ registry.size);
+    return differences == 0 && SameNodeName(keys.name, node.name);
+}
+
+inline bool IsKeptFresh(const Node& node, const NodeGraphExecutor& graph)
+{
+    return IsKeptFresh(node, graph.nodes, graph.links, graph.variables);
+}
+
+/// What `node`, a node of the graph of those lists, keeps between passes, with every part whose keys have changed
+/// dropped. The one way to what a node keeps: ask again after anything that may have changed the node or its graph
+/// (setting a property, running a function), before reading what it keeps.
+inline NodeRuntime& KeptFor(const Node& node, const NodeList& nodes, const LinkList& links,
+                            const GraphVariables& variables)
+{
+    NodeRuntime& kept = node.runtime.m_value;
+    if (!IsKeptFresh(node, nodes, links, variables))
+        DropStale(kept, node, nodes, links, variables);
+    return kept;
+}
+
+inline NodeRuntime& KeptFor(const Node& node, const NodeGraphExecutor& graph)
+{
+    return KeptFor(node, graph.nodes, graph.links, graph.variables);
+}
+
+/// `TraitsOf` worked out afresh.
+const KeptTraits& WorkOutTraits(KeptTraits& traits, const Node& node);
+
+/// What the node's type and properties make of it. `kept` is the node's, fresh from `KeptFor`.
+inline const KeptTraits& TraitsOf(NodeRuntime& kept, const Node& node)
+{
+    return kept.traits.known ? kept.traits : WorkOutTraits(kept.traits, node);
+}
+
+/// `LinksLeaving` looked up afresh, and kept.
+const KeptLeavingLinks& FindLinksLeaving(NodeGraphExecutor& graph, const Node& node, KeptLeavingLinks& kept);
+
+/// The links that leave `node`, a node of `graph`, with the nodes they lead to. Valid until the graph next changes.
+/// `kept` is what the node keeps, fresh from `KeptFor`.
+inline const KeptLeavingLinks& LinksLeaving(NodeGraphExecutor& graph, const Node& node, NodeRuntime& kept)
+{
+    QUARN_PRECONDITION(IsKeptFresh(node, graph), "Bring what a node keeps up to date before reading its links.");
+    return kept.leaving.known ? kept.leaving : FindLinksLeaving(graph, node, kept.leaving);
+}
+
+inline const KeptLeavingLinks& LinksLeaving(NodeGraphExecutor& graph, const Node& node)
+{
+    return LinksLeaving(graph, node, KeptFor(node, graph));
+}
+
+/// The node that the link at position `i` of `leaving` leads to, or null. `leaving` is as fresh as `LinksLeaving`
+/// gave it: no node, link or id has changed since.
+inline Node* TargetOf(const KeptLeavingLinks& leaving, std::size_t i)
+{
+    QUARN_PRECONDITION(i < leaving.targets.size() && leaving.known,
+                       "Ask LinksLeaving for the links that leave a node before asking where they lead.");
+    return leaving.targets[i];
 }
 
 /// The variables that graphs declare, shared by all graphs.

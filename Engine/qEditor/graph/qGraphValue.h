@@ -1,6 +1,6 @@
 #pragma once
 
-#include "graph/qChangeStamp.h"
+#include "qChangeStamp.h"
 #include "qText.h"
 #include "qVariableRegistry.h"
 #include "qVariant.h"
@@ -113,28 +113,6 @@ inline const GraphValue* FindVariable(const GraphVariables& variables, const std
 {
     return variables.Find(name);
 }
-
-/// `FindVariable` of one name, kept for one stamp of the variables: looked up again only when either has changed.
-/// Holds its map's stamp, which no other map ever has, so a copy kept with another map looks up afresh.
-class KeptVariable
-{
-public:
-    const GraphValue* Find(const GraphVariables& variables, const std::string& name)
-    {
-        if (m_stamp != variables.Stamp() || !SameName(m_name, name))
-        {
-            m_value = variables.Find(name);
-            m_name = name;
-            m_stamp = variables.Stamp();
-        }
-        return m_value;
-    }
-
-private:
-    std::uint64_t m_stamp = 0; ///< 0 before the first look-up; stamps start at 1.
-    std::string m_name;
-    const GraphValue* m_value = nullptr;
-};
 
 /// A number itself, 1 or 0 for a Bool, 0 for a vector or an Empty value. Nothing for a String that is no number.
 std::optional<float> TryGraphValueToFloat(const GraphValue& value);

@@ -46,6 +46,11 @@ private:
         NextPorts ports;
         std::size_t port = 0;
         std::size_t link = 0;
+        // What the node keeps of the links that leave it, which holds while no node or link has been added or
+        // removed and no id has changed: while both stamps are the same.
+        const KeptLeavingLinks* leaving = nullptr;
+        std::uint64_t leavingNodesStamp = 0;
+        std::uint64_t leavingLinksStamp = 0;
     };
 
     /// `node` is the first node with that id, or null.
@@ -97,6 +102,20 @@ private:
         return true;
     }
 
+    /// The links that leave the step's node, or null when it has gone or been given another id: it may still have
+    /// links that leave its id.
+    const KeptLeavingLinks* LeavingLinksOf(Step& step) const
+    {
+        if (step.leaving && step.leavingNodesStamp == m_graph.nodes.Stamp() &&
+            step.leavingLinksStamp == m_graph.links.Stamp())
+            return step.leaving;
+        const bool isThere = step.node && step.node->id == step.nodeId;
+        step.leaving = isThere ? &LinksLeaving(m_graph, *step.node) : nullptr;
+        step.leavingNodesStamp = m_graph.nodes.Stamp();
+        step.leavingLinksStamp = m_graph.links.Stamp();
+        return step.leaving;
+    }
+
     /// The next link along which execution leaves the step's node, and the first node with the link's target id.
     /// The node comes back here after each node that it leads to has run, which may have changed the graph.
     std::pair<const Link*, Node*> NextLink(Step& step) const
@@ -106,9 +125,7 @@ private:
             step.node = m_graph.GetNodeById(step.nodeId);
             step.nodesStamp = m_graph.nodes.Stamp();
         }
-        // A node that has gone, or been given another id, may still have links that leave its id.
-        const bool isThere = step.node && step.node->id == step.nodeId;
-        const LeavingLinks* leaving = isThere ? &LinksLeaving(m_graph, *step.node) : nullptr;
+        const KeptLeavingLinks* leaving = LeavingLinksOf(step);
         const LinkList::Positions positions = leaving ? leaving->positions : m_graph.links.PositionsFrom(step.nodeId);
 
         for (; step.port < step.ports.size() && !step.ports[step.port].empty(); ++step.port, step.link = 0)
@@ -117,7 +134,7 @@ private:
                 const std::size_t at = step.link++;
                 const Link& link = m_graph.links[positions[at]];
                 if (SameName(link.fromPort, step.ports[step.port]))
-                    return {&link, leaving ? TargetOf(m_graph, *leaving, at) : m_graph.GetNodeById(link.toNodeId)};
+                    return {&link, leaving ? TargetOf(*leaving, at) : m_graph.GetNodeById(link.toNodeId)};
             }
         return {nullptr, nullptr};
     }

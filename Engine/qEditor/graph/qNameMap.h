@@ -1,5 +1,6 @@
 #pragma once
 
+#include "qChangeStamp.h"
 #include "qText.h"
 
 #include <algorithm>
@@ -25,23 +26,18 @@ public:
 
     NameMap() = default;
     NameMap(const NameMap& other) = default;
-    NameMap(NameMap&& other) noexcept : m_entries(std::move(other.m_entries)), m_revision(other.m_revision)
+    NameMap(NameMap&& other) noexcept
+        : m_entries(std::move(other.m_entries)), m_revision(std::move(other.m_revision)) // Renews both stamps.
     {
         other.m_entries.clear();
-        ++other.m_revision;
     }
-    NameMap& operator=(const NameMap& other)
-    {
-        m_entries = other.m_entries;
-        m_revision = std::max(m_revision, other.m_revision) + 1;
-        return *this;
-    }
+    NameMap& operator=(const NameMap& other) = default;
     NameMap& operator=(NameMap&& other) noexcept
     {
         m_entries = std::move(other.m_entries);
-        m_revision = std::max(m_revision, other.m_revision) + 1;
+        m_revision.Renew();
         other.m_entries.clear();
-        ++other.m_revision;
+        other.m_revision.Renew();
         return *this;
     }
 
@@ -56,7 +52,7 @@ public:
 
     Value* Find(std::string_view name)
     {
-        ++m_revision;
+        m_revision.Renew();
         return const_cast<Value*>(std::as_const(*this).Find(name));
     }
 
@@ -70,13 +66,13 @@ public:
     bool contains(std::string_view name) const { return Find(name) != nullptr; }
     void erase(std::string_view name)
     {
-        ++m_revision;
+        m_revision.Renew();
         std::erase_if(m_entries, [name](const Entry& entry) { return entry.first == name; });
     }
     void reserve(std::size_t count) { m_entries.reserve(count); }
     void clear()
     {
-        ++m_revision;
+        m_revision.Renew();
         m_entries.clear();
     }
 
@@ -85,13 +81,13 @@ public:
     std::size_t size() const { return m_entries.size(); }
     bool empty() const { return m_entries.empty(); }
 
-    /// Grows with every change, and a map that is assigned another's entries gets a number that neither had.
-    std::uint64_t Revision() const { return m_revision; }
+    /// A `ChangeStamp`: renewed by every change, copy and move.
+    std::uint64_t Revision() const { return m_revision.Value(); }
 
     /// The order of the entries does not count.
     bool operator==(const NameMap& other) const { return std::ranges::is_permutation(m_entries, other.m_entries); }
 
 private:
     std::vector<Entry> m_entries;
-    std::uint64_t m_revision = 1;
+    ChangeStamp m_revision;
 };

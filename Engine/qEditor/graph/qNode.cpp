@@ -24,15 +24,3 @@ std::string_view Node::OutputType(std::string_view pin) const
     const std::string* declared = FindPinProperty(PinProperty::kOutputType, pin);
     return declared ? std::string_view(*declared) : ValueType::kAuto;
 }
-
-const NodeTraits& Node::WorkOutTraits() const
-{
-    traits = {.revision = properties.Revision(),
-              .type = type,
-              .isVariable = PropertyIs(NodeProperty::kKind, NodeKind::kVariable),
-              .isFunctionCall = HasBehavior(NodeBehavior::kCallFunction),
-              .isVariableSetter = HasBehavior(NodeBehavior::kSetVariable),
-              .readsRegisteredVariable = FindProperty(NodeProperty::kRegistryVariable) != nullptr,
-              .isFloatTyped = PropertyIs(NodeProperty::kType, ValueType::kFloat)};
-    return traits;
-}

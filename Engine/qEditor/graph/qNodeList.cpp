@@ -37,7 +37,7 @@ void NodeList::clear()
 
 void NodeList::Remove(int id)
 {
-    const auto found = std::ranges::find(m_nodes, id, &Node::id);
+    const auto found = std::ranges::find_if(m_nodes, [id](const Node& node) { return node.id == id; });
     if (found == m_nodes.end())
         return;
     m_nodes.erase(found);

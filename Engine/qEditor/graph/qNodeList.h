@@ -1,7 +1,7 @@
 #pragma once
 
-#include "graph/qChangeStamp.h"
 #include "graph/qNode.h"
+#include "qChangeStamp.h"
 
 #include <unordered_map>
 #include <vector>

@@ -38,30 +38,26 @@ OutputValue ConvertToType(const GraphValue& value, std::string_view type)
 }
 
 /// The node's "value" read as `type`, its "type": parsed once for each state of its properties.
-OutputValue TextValue(const Node& node, const std::string& type)
+const std::optional<GraphValue>& TextValue(KeptTraits& traits, const Node& node, const std::string& type)
 {
-    NodeTraits& traits = node.traits;
-    if (node.Traits().isTextValueKnown)
-        return traits.textValue;
-
-    const std::string* text = node.FindProperty(NodeProperty::kValue);
-    traits.textValue = text ? OutputValue(VariantToGraphValue(ParsePinText(*text, type))) : std::nullopt;
-    traits.isTextValueKnown = true;
+    if (!traits.isTextValueKnown)
+    {
+        const std::string* text = node.FindProperty(NodeProperty::kValue);
+        traits.textValue = text ? OutputValue(VariantToGraphValue(ParsePinText(*text, type))) : std::nullopt;
+        traits.isTextValueKnown = true;
+    }
     return traits.textValue;
 }
 
-OutputValue VariableOutput(const Node& node, const GraphVariables& variables)
+/// The graph variable of the node's name, or null.
+const GraphValue* NamedVariable(KeptNamedVariable& kept, const Node& node, const GraphVariables& variables)
 {
-    if (const std::string* registeredName = node.FindProperty(NodeProperty::kRegistryVariable))
-        if (const RegisteredVar* registered = FindLocalOrGlobalVariable(*registeredName))
-            return RegisteredVarToGraphValue(*registered);
-
-    const std::string* type = node.FindProperty(NodeProperty::kType);
-    if (!type)
-        return std::nullopt;
-    if (const GraphValue* value = node.variable.Find(variables, node.name))
-        return ConvertToType(*value, *type);
-    return TextValue(node, *type);
+    if (!kept.known)
+    {
+        kept.value = FindVariable(variables, node.name);
+        kept.known = true;
+    }
+    return kept.value;
 }
 
 OutputValue ConstantOutput(const Node& node)
@@ -89,10 +85,11 @@ const GraphValue* FindState(const Node& node, const char* prefix, const GraphVar
 }
 
 /// The state that the node has published for one of its data outputs, or null.
-const GraphValue* PublishedOutput(const Node& node, std::string_view port, const GraphVariables& variables)
+const GraphValue* PublishedOutput(const Node& node, const NodeRuntime& kept, std::string_view port,
+                                  const GraphVariables& variables)
 {
     if (node.type == NodeType::Behavior)
-        return node.runValues.Find(port);
+        return kept.runValues.Find(port);
     if (IsInputEvent(node) && port == PortName::kTriggered)
         return FindState(node, VariablePrefix::kTriggered, variables);
     if (node.type == NodeType::DelayInterp && port == PortName::kProgress)
@@ -119,27 +116,76 @@ OutputValue GuardedOutput(const Node& node, const std::string& port, const Graph
     return Normalised(FindVariable(variables, port));
 }
 
-} // namespace
+/// What a source gives at one of its outputs, and what reading it takes: the one rule behind both `HeldOutput` and
+/// `EvaluateNodeOutput`.
+struct OutputRule
+{
+    enum class Read
+    {
+        Nothing,    ///< No value.
+        AsIs,       ///< `value`, as it is.
+        Normalised, ///< `value`, an Int made a Float and an Empty value the empty text.
+        ToType,     ///< `value` converted to the Variable node's `type`.
+        Registered, ///< The value of `registered`.
+        Guarded,    ///< What only the first read of the node in a resolution gets; see `GuardedOutput`.
+    };
 
-const GraphValue* HeldOutput(const Node* source, const std::string& port, const GraphVariables& variables)
+    Read read = Read::Nothing;
+    const GraphValue* value = nullptr;
+    const std::string* type = nullptr;
+    const RegisteredVar* registered = nullptr;
+};
+
+/// A value that normalising would leave as it is, the everyday case, is read where it is held.
+OutputRule NormalisedRule(const GraphValue* value)
+{
+    if (!value)
+        return {};
+    const bool changes = value->kind == GraphValueKind::Int || value->kind == GraphValueKind::Empty;
+    return {.read = changes ? OutputRule::Read::Normalised : OutputRule::Read::AsIs, .value = value};
+}
+
+OutputRule VariableRule(const Node& node, NodeRuntime& kept, const KeptTraits& traits, const GraphVariables& variables)
+{
+    if (traits.readsRegisteredVariable)
+        if (const RegisteredVar* registered =
+                FindLocalOrGlobalVariable(node.get_property(NodeProperty::kRegistryVariable)))
+            return {.read = OutputRule::Read::Registered, .registered = registered};
+
+    const std::string* type = traits.typeProperty;
+    if (!type)
+        return {};
+    if (const GraphValue* value = NamedVariable(kept.variable, node, variables))
+    {
+        // A float read as a float stays itself.
+        const bool isSame = traits.isFloatTyped && value->kind == GraphValueKind::Float;
+        return {.read = isSame ? OutputRule::Read::AsIs : OutputRule::Read::ToType, .value = value, .type = type};
+    }
+    const std::optional<GraphValue>& text = TextValue(kept.traits, node, *type);
+    return text ? OutputRule{.read = OutputRule::Read::AsIs, .value = &*text} : OutputRule{};
+}
+
+OutputRule RuleAt(const NodeEvalContext& context, const Node* source, std::string_view port)
 {
     if (!source || IsConstant(*source))
-        return nullptr;
-    if (source->IsVariable())
-    {
-        const NodeTraits& traits = source->Traits();
-        if (traits.readsRegisteredVariable || !traits.isFloatTyped)
-            return nullptr;
-        // A float read as a float stays itself, and the node's text is given as it was parsed.
-        if (const GraphValue* value = source->variable.Find(variables, source->name))
-            return value->kind == GraphValueKind::Float ? value : nullptr;
-        return traits.isTextValueKnown && traits.textValue ? &*traits.textValue : nullptr;
-    }
-    if (std::string_view(port) == PortName::kThen0 || !source->IsFunctionCall())
-        return nullptr;
-    const GraphValue* result = source->LastResult();
-    const bool isNormal = result && result->kind != GraphValueKind::Int && result->kind != GraphValueKind::Empty;
-    return isNormal ? result : nullptr;
+        return {.read = OutputRule::Read::Guarded};
+    NodeRuntime& kept = KeptFor(*source, *context.nodes, *context.links, *context.variables);
+    const KeptTraits& traits = TraitsOf(kept, *source);
+    if (traits.isVariable)
+        return VariableRule(*source, kept, traits, *context.variables);
+    if (port != PortName::kThen0 && traits.isFunctionCall)
+        return NormalisedRule(LastResult(kept));
+    if (const GraphValue* published = PublishedOutput(*source, kept, port, *context.variables))
+        return NormalisedRule(published);
+    return {.read = OutputRule::Read::Guarded};
+}
+
+} // namespace
+
+const GraphValue* NodeEvalContext::HeldOutput(const Node* source, const std::string& port) const
+{
+    const OutputRule rule = RuleAt(*this, source, port);
+    return rule.read == OutputRule::Read::AsIs ? rule.value : nullptr;
 }
 
 std::optional<GraphValue> NodeEvalContext::EvaluateNodeOutput(int nodeId, const std::string& port,
@@ -151,16 +197,22 @@ std::optional<GraphValue> NodeEvalContext::EvaluateNodeOutput(int nodeId, const 
 std::optional<GraphValue> NodeEvalContext::EvaluateNodeOutput(const Node* source, int nodeId, const std::string& port,
                                                               VisitedNodes& visited) const
 {
-    if (source && !IsConstant(*source))
+    const OutputRule rule = RuleAt(*this, source, port);
+    switch (rule.read)
     {
-        if (source->IsVariable())
-            return VariableOutput(*source, *variables);
-        if (std::string_view(port) != PortName::kThen0 && source->IsFunctionCall()) // As `HeldOutput` reads it.
-            return Normalised(source->LastResult());
-        if (const GraphValue* published = PublishedOutput(*source, port, *variables))
-            return Normalised(published);
+    case OutputRule::Read::Nothing:
+        return std::nullopt;
+    case OutputRule::Read::AsIs:
+        return *rule.value;
+    case OutputRule::Read::Normalised:
+        return Normalised(rule.value);
+    case OutputRule::Read::ToType:
+        return ConvertToType(*rule.value, *rule.type);
+    case OutputRule::Read::Registered:
+        return RegisteredVarToGraphValue(*rule.registered);
+    case OutputRule::Read::Guarded:
+        break;
     }
-
     if (!visited.insert(nodeId).second || !source)
         return std::nullopt;
     return GuardedOutput(*source, port, *variables);

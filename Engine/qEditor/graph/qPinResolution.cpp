@@ -1,5 +1,6 @@
 #include "graph/qPinResolution.h"
 
+#include "qPrecondition.h"
 #include "qText.h"
 
 #include <algorithm>
@@ -58,23 +59,29 @@ void AdoptSourceType(const NodeEvalContext& context, const std::string& pin)
                 // Writing only what differs keeps the node's properties, and what is worked out from them, as they are.
                 const std::string* adopted = context.node->FindPinProperty(PinProperty::kInputType, pin);
                 if (!adopted || *adopted != *type)
+                {
                     context.node->SetPinProperty(PinProperty::kInputType, pin, *type);
+                    context.kept = nullptr; // Look again at what is kept, some of which the properties say.
+                }
             }
 }
 
 /// All calls of one function share their "result_" variable, so a call answers for itself.
-const GraphValue* ResultOf(const Node& source, const GraphVariables& variables)
+const GraphValue* ResultOf(const NodeEvalContext& context, const Node& source, const KeptTraits& traits,
+                           const NodeRuntime& kept)
 {
-    return source.IsFunctionCall() ? source.LastResult()
-                                   : FindVariable(variables, VariablePrefix::kResult + source.name);
+    return traits.isFunctionCall ? LastResult(kept)
+                                 : FindVariable(*context.variables, VariablePrefix::kResult + source.name);
 }
 
 const GraphValue* ValueFromVariables(const NodeEvalContext& context, const std::string& pin)
 {
     const GraphVariables& variables = *context.variables;
     const GraphValue* published = FirstFromSources(context, pin, [&](const Node& source, const Link&) {
-        const GraphValue* result = ResultOf(source, variables);
-        return !result && source.IsVariable() ? FindVariable(variables, source.name) : result;
+        NodeRuntime& kept = KeptFor(source, *context.nodes, *context.links, variables);
+        const KeptTraits& traits = TraitsOf(kept, source);
+        const GraphValue* result = ResultOf(context, source, traits, kept);
+        return !result && traits.isVariable ? FindVariable(variables, source.name) : result;
     });
     return published ? published : FindVariable(variables, pin);
 }
@@ -140,35 +147,32 @@ std::optional<VariantValue> OwnTrigger(const NodeEvalContext& context)
 // The look-ups that the kept sources save are kept out of line, so that the checks which nearly always find them
 // still good stay small.
 
-[[gnu::noinline]] void ForgetSources(const NodeEvalContext& context, InputSources& kept)
+[[gnu::noinline]] void FindSources(const NodeEvalContext& context, KeptSources& kept)
 {
-    kept.nodeId = context.node->id;
-    kept.nodesStamp = context.nodes->Stamp();
-    kept.linksStamp = context.links->Stamp();
+    kept.known = true;
     kept.entries.clear();
     kept.isValueLinked = std::ranges::any_of(context.links->Into(context.node->id), [](const Link& link) {
         return std::string_view(link.toPort) == PortName::kValue;
     });
 }
 
-[[gnu::noinline]] void FitSources(const NodeEvalContext& context, InputSources& kept)
+[[gnu::noinline]] void FitSources(const NodeEvalContext& context, KeptSources& kept)
 {
     kept.entries.resize(context.node->inputs.size());
 }
 
-/// The node's kept sources, emptied when they may point at links or nodes that have gone, with one entry per input.
-InputSources& KeptSources(const NodeEvalContext& context)
+/// The node's kept sources, with one entry per input.
+KeptSources& SourcesKept(const NodeEvalContext& context)
 {
-    InputSources& kept = context.node->inputSources;
-    if (kept.nodeId != context.node->id || kept.nodesStamp != context.nodes->Stamp() ||
-        kept.linksStamp != context.links->Stamp())
-        ForgetSources(context, kept);
+    KeptSources& kept = context.Kept().inputs;
+    if (!kept.known)
+        FindSources(context, kept);
     if (kept.entries.size() != context.node->inputs.size())
         FitSources(context, kept);
     return kept;
 }
 
-[[gnu::noinline]] void FindSource(const NodeEvalContext& context, InputSources::Entry& entry, const std::string& pin)
+[[gnu::noinline]] void FindSource(const NodeEvalContext& context, KeptSources::Entry& entry, const std::string& pin)
 {
     entry = {.pin = pin, .known = true, .isExec = std::string_view(pin) == PortName::kExec};
     entry.found.link = context.links->FirstInto(context.node->id, pin);
@@ -176,19 +180,19 @@ InputSources& KeptSources(const NodeEvalContext& context)
 }
 
 /// The entry of one input, looked up again when it is new or its pin has been renamed.
-const InputSources::Entry& KeptSource(const NodeEvalContext& context, InputSources& kept, std::size_t input)
+const KeptSources::Entry& SourceKept(const NodeEvalContext& context, KeptSources& kept, std::size_t input)
 {
-    InputSources::Entry& entry = kept.entries[input];
+    KeptSources::Entry& entry = kept.entries[input];
     const std::string& pin = context.node->inputs[input].name;
     if (!entry.known || !SameName(entry.pin, pin))
         FindSource(context, entry, pin);
     return entry;
 }
 
-[[gnu::noinline]] void NoteInputType(const Node& node, InputSources::Entry& entry)
+[[gnu::noinline]] void NoteInputType(const Node& node, KeptSources::Entry& entry)
 {
     entry.type = node.InputType(entry.pin);
-    entry.typeRevision = node.properties.Revision();
+    entry.isTypeKnown = true;
 }
 
 /// The type that a pin reads its value as: the one it declares, or for a "variant" pin the one it adopts from its
@@ -214,21 +218,30 @@ std::optional<VariantValue> ValueNotHeld(const NodeEvalContext& context, const I
 
 } // namespace
 
+NodeRuntime& NodeEvalContext::Kept() const
+{
+    if (!kept)
+        kept = &KeptFor(*node, *nodes, *links, *variables);
+    QUARN_PRECONDITION(IsKeptFresh(*node, *nodes, *links, *variables),
+                       "The node or its graph changed behind the back of the context that resolves its pins.");
+    return *kept;
+}
+
 InputSource NodeEvalContext::SourceOfInput(std::size_t input) const
 {
-    return KeptSource(*this, KeptSources(*this), input).found;
+    return SourceKept(*this, SourcesKept(*this), input).found;
 }
 
 bool NodeEvalContext::IsValueLinked() const
 {
-    return KeptSources(*this).isValueLinked;
+    return SourcesKept(*this).isValueLinked;
 }
 
-std::span<const InputSources::Entry> NodeEvalContext::SourcesOfInputs() const
+std::span<const KeptSources::Entry> NodeEvalContext::SourcesOfInputs() const
 {
-    InputSources& kept = KeptSources(*this);
+    KeptSources& kept = SourcesKept(*this);
     for (std::size_t input = 0; input < kept.entries.size(); ++input)
-        KeptSource(*this, kept, input);
+        SourceKept(*this, kept, input);
     return kept.entries;
 }
 
@@ -258,13 +271,16 @@ std::optional<GraphValue> NodeEvalContext::ResolveFrom(const InputSource& found,
 
 const GraphValue* NodeEvalContext::HeldAt(const InputSource& found) const
 {
-    return found.link ? HeldOutput(found.source, found.link->fromPort, *variables) : nullptr;
+    return found.link ? HeldOutput(found.source, found.link->fromPort) : nullptr;
 }
 
 std::string_view NodeEvalContext::TypeOfInput(std::size_t input) const
 {
-    InputSources::Entry& entry = node->inputSources.entries[input];
-    if (entry.typeRevision != node->properties.Revision())
+    KeptSources& kept = Kept().inputs;
+    QUARN_PRECONDITION(kept.known && input < kept.entries.size() && kept.entries[input].known,
+                       "Ask SourceOfInput for an input before asking for its type.");
+    KeptSources::Entry& entry = kept.entries[input];
+    if (!entry.isTypeKnown)
         NoteInputType(*node, entry);
     return entry.type;
 }
@@ -294,11 +310,11 @@ void NodeEvalContext::BuildInputContext(VisitedNodes& visited, InputValues& valu
     // A source that was only read must still get its turn to run, so it stays out of `visited`.
     VisitedNodes read;
     // Resolution adds no node or link and renames no pin, so the entries hold throughout.
-    const std::span<const InputSources::Entry> sources = SourcesOfInputs();
+    const std::span<const KeptSources::Entry> sources = SourcesOfInputs();
     values.reserve(sources.size());
     for (std::size_t input = 0; input < sources.size(); ++input)
     {
-        const InputSources::Entry& entry = sources[input];
+        const KeptSources::Entry& entry = sources[input];
         if (entry.isExec)
             continue; // This pin carries no value.
 
@@ -325,7 +341,7 @@ void NodeEvalContext::BuildInputContext(VisitedNodes& visited, InputValues& valu
 NodeEvalContext MakeNodeEvalContext(Node* node, const LinkList* links, const NodeList* nodes,
                                     const GraphVariables* variables)
 {
-    return {node, links, nodes, variables};
+    return {.node = node, .links = links, .nodes = nodes, .variables = variables};
 }
 
 NodeEvalContext MakeNodeEvalContext(Node& node, const NodeGraphExecutor& graph)

@@ -78,6 +78,8 @@ struct NodeEvalContext
     const LinkList* links;
     const NodeList* nodes;
     const GraphVariables* variables;
+    /// What the node keeps, once `Kept` has brought it up to date; null before, and after the node was changed.
+    mutable NodeRuntime* kept = nullptr;
 
     /// The output behind the first link into the pin; for an unlinked pin, the graph variable of its name.
     std::optional<GraphValue> ResolveInputPin(const std::string& pin, VisitedNodes& visited) const;
@@ -92,12 +94,16 @@ struct NodeEvalContext
     /// like the pin, or a property of the node. A "variant" pin adopts its source's type for good.
     std::optional<VariantValue> GetInputPinValue(const std::string& pin, VisitedNodes& visited) const;
 
-    /// The values of all data pins that have one. Adds the node to `visited`, and the source of its "exec" pin
-    /// unless execution has reached it. Gives none when the node is there already.
+    /// The values of all data pins that have one. Adds the node to `visited`, but not the sources it reads, which
+    /// still get their turn to run. Gives none when the node is there already.
     InputValues BuildInputContext(VisitedNodes& visited) const;
 
     /// The same into `values`, which is cleared first and keeps its storage.
     void BuildInputContext(VisitedNodes& visited, InputValues& values) const;
+
+    /// What the node keeps, brought up to date with the node and the graph at the first call. A context lives for one
+    /// resolution, in which neither changes unless through the context itself; a debug build stops otherwise.
+    NodeRuntime& Kept() const;
 
     /// The source of the input at that position of the node's inputs. It is kept in the node and looked up again only
     /// when the node's id or that input's name has changed, or a node or link has been added or removed since.
@@ -107,7 +113,7 @@ struct NodeEvalContext
     bool IsValueLinked() const;
 
     /// `SourceOfInput` of every input, in their order, with the names of their pins.
-    std::span<const InputSources::Entry> SourcesOfInputs() const;
+    std::span<const KeptSources::Entry> SourcesOfInputs() const;
 
     /// The same for the first input of that name; for a pin that the node does not have, the link into it.
     InputSource SourceOfPin(std::string_view pin) const;
@@ -120,18 +126,18 @@ struct NodeEvalContext
     const GraphValue* HeldAt(const InputSource& found) const;
 
     /// `Node::InputType` of the input at that position, kept with its source until the node's properties change. Ask
-    /// `SourceOfInput` first.
+    /// `SourceOfInput` for that input first, with nothing added or removed in between; a debug build stops otherwise.
     std::string_view TypeOfInput(std::size_t input) const;
+
+    /// What `EvaluateNodeOutput` gives for an output that the node holds already as it would be read, without a copy:
+    /// a call's last result that needs no normalising, a Variable node's float or parsed text. Null for any other; ask
+    /// `EvaluateNodeOutput` then. Both follow one rule, so they cannot disagree.
+    const GraphValue* HeldOutput(const Node* source, const std::string& port) const;
 
     /// `EvaluateNodeOutput` for a node that has been looked up already, or null for one that does not exist.
     std::optional<GraphValue> EvaluateNodeOutput(const Node* source, int nodeId, const std::string& port,
                                                  VisitedNodes& visited) const;
 };
-
-/// What `EvaluateNodeOutput` gives for an output that the node holds already as it would be read, without a copy: a
-/// function call's last result that needs no normalising, or a float Variable node's float or parsed text. Null for
-/// any other; ask `EvaluateNodeOutput` then.
-const GraphValue* HeldOutput(const Node* source, const std::string& port, const GraphVariables& variables);
 
 NodeEvalContext MakeNodeEvalContext(Node* node, const LinkList* links, const NodeList* nodes,
                                     const GraphVariables* variables);

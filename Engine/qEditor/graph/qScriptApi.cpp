@@ -77,7 +77,7 @@ void BindNode(lua::State& state)
 {
     lua::UserType<ScriptNode> type(state, "Node");
     type.Field(
-        "id", [](ScriptNode& self) { return self.Get().id; }, &ScriptNode::SetId);
+        "id", [](ScriptNode& self) -> int { return self.Get().id; }, &ScriptNode::SetId);
     type.Field(
         "name", [](ScriptNode& self) { return self.Get().name; },
         [](ScriptNode& self, const std::string& name) { self.Get().name = name; });
@@ -96,13 +96,13 @@ void BindNode(lua::State& state)
 /// The method `Create...Node(pos)` of a built-in node.
 auto Creates(NodeType type)
 {
-    return [type](Graph& graph, ScriptPoint& pos) { return graph.CreateNode(type, pos.Get()).id; };
+    return [type](Graph& graph, ScriptPoint& pos) -> int { return graph.CreateNode(type, pos.Get()).id; };
 }
 
 /// The method `Create...Node(input, event, pos)` of a node that watches the key or button in `inputProperty`.
 auto CreatesWatcher(NodeType type, const char* inputProperty)
 {
-    return [=](Graph& graph, const std::string& input, const std::string& event, ScriptPoint& pos) {
+    return [=](Graph& graph, const std::string& input, const std::string& event, ScriptPoint& pos) -> int {
         Node& node = graph.CreateNode(type, pos.Get());
         node.set_property(inputProperty, input);
         node.set_property(NodeProperty::kKind, event);

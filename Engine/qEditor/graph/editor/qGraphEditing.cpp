@@ -73,9 +73,9 @@ void AddTemplateNode(NodeGraphExecutor& graph, const NodeTemplateMetadata& nodeT
     Node node;
     if (!LoadTemplateFromLua(nodeTemplate.path, node))
         return;
-    node.id = graph.TakeNextNodeId();
     node.position = g_addNodePosition;
-    graph.nodes.push_back(std::move(node));
+    Node& added = graph.nodes.push_back(std::move(node));
+    graph.nodes.ChangeId(added, graph.TakeNextNodeId());
 }
 
 void SetVariableNodeValue(Node& node, const std::string& text)

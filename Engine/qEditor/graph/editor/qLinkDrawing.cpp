@@ -19,14 +19,31 @@ constexpr float kThickness = 5.0f;
 constexpr float kHoverThickness = 10.0f;
 constexpr float kDraggedThickness = 2.0f;
 
+/// One cubic Bezier curve by its four control points. It lies inside their bounds.
+struct CubicPiece
+{
+    ImVec2 p0, p1, p2, p3;
+
+    ImVec2 Min() const { return {std::min({p0.x, p1.x, p2.x, p3.x}), std::min({p0.y, p1.y, p2.y, p3.y})}; }
+    ImVec2 Max() const { return {std::max({p0.x, p1.x, p2.x, p3.x}), std::max({p0.y, p1.y, p2.y, p3.y})}; }
+};
+
 /// Leaves `from` and enters `to` heading right.
 struct Curve
 {
     ImVec2 from;
     ImVec2 to;
 
+    CubicPiece Piece() const { return {from, from + kTangent, to - kTangent, to}; }
+
     bool IsNear(ImVec2 point) const
     {
+        // The curve lies inside the bounds of its control points, so a point farther out than that is not near it.
+        const CubicPiece piece = Piece();
+        const ImVec2 min = piece.Min() - ImVec2(kHoverDistance, kHoverDistance);
+        const ImVec2 max = piece.Max() + ImVec2(kHoverDistance, kHoverDistance);
+        if (point.x < min.x || point.y < min.y || point.x > max.x || point.y > max.y)
+            return false;
         return BezierDistance(from, from + kTangent, to - kTangent, to, point) < kHoverDistance;
     }
 

@@ -108,7 +108,7 @@ float MeasureWidth(const Node& node, ImFont* font)
 
 float WidthOf(const Node& node, ImFont* font)
 {
-    KeptNodeWidth& kept = node.keptWidth;
+    KeptNodeWidth& kept = KeptWidthOf(node);
     const bool holds = kept.width >= 0.0f && kept.font == font && kept.fontBuild == ui_FontBuild &&
                        kept.name == node.name && HasLabels(node.inputs, kept.inputLabels) &&
                        HasLabels(node.outputs, kept.outputLabels);

@@ -156,7 +156,7 @@ TEST_F(PinResolution, ASourcesHeldValueIsReadAsACopyOfItWouldBe)
         {GraphValue(2.5f), "2.500000"}, {GraphValue(2), "2.000000"}, {GraphValue(), ""}};
     for (const auto& [value, text] : results)
     {
-        At(call).runValues["result"] = value;
+        KeptFor(At(call), graph).runValues["result"] = value;
         EXPECT_EQ(TextAt(node, "other"), text);
     }
 }
@@ -178,14 +178,84 @@ TEST_F(PinResolution, WhatIsKeptForANodeFollowsEveryChangeToIt)
     At(source).set_property("type", "float");
     EXPECT_EQ(TextAt(node, "in"), "2.000000");
 
-    // A node given all the properties of another, and inputs that swap their names.
+    // A node given all the properties of another, and an input renamed away from its link.
     At(source).properties = At(Constant("float", "7.5")).properties;
     EXPECT_EQ(TextAt(node, "in"), "7.000000");
     Feed(Constant("float", "2.5"), node, "other");
     EXPECT_EQ(TextAt(node, "other"), "2.500000");
-    std::swap(At(node).inputs[0].name, At(node).inputs[1].name);
-    EXPECT_EQ(TextAt(node, "in"), "7.000000");
+    At(node).inputs[0].name = "moved";
+    EXPECT_EQ(TextAt(node, "in"), "none");
+    EXPECT_EQ(TextAt(node, "moved"), "none");
     EXPECT_EQ(TextAt(node, "other"), "2.500000");
+}
+
+TEST_F(PinResolution, EveryKindOfSourceGivesTheSameWhetherItsOutputIsHeldOrEvaluated)
+{
+    static int registered = 7;
+    RegisterVariable("pinResolutionRegistered", &registered, VarType::Int);
+    const auto node = [&](NodeType type, std::initializer_list<std::pair<const char*, const char*>> properties) {
+        return Add(type, properties);
+    };
+    const auto variable = [&](const char* type, const char* value) {
+        const int id = node(NodeType::Variable, {{"kind", "variable"}, {"type", type}, {"value", value}});
+        At(id).name = std::string("kind") + std::to_string(id);
+        return id;
+    };
+
+    const int heldFloat = variable("float", "0");
+    graph.variables[At(heldFloat).name] = GraphValue(1.5f);
+    const int intOfFloat = variable("int", "0");
+    graph.variables[At(intOfFloat).name] = GraphValue(2.7f);
+    const int call = Call("Plus");
+    KeptFor(At(call), graph).runValues["result"] = GraphValue(4.0f);
+    const int intCall = Call("Times");
+    KeptFor(At(intCall), graph).runValues["result"] = GraphValue(3);
+    const int expression = node(NodeType::Behavior, {{"output_expr_sum", "A + B"}});
+    KeptFor(At(expression), graph).runValues["sum"] = GraphValue(5.0f);
+    const int key = node(NodeType::KeyPress, {});
+    graph.variables[At(key).StateVariable("triggered_")] = GraphValue(true);
+    const int delay = node(NodeType::DelayInterp, {});
+    graph.variables[At(delay).StateVariable("progress_")] = GraphValue(0.5f);
+    const int move = node(NodeType::MoveTo, {});
+    graph.variables[At(move).StateVariable("result_")] = GraphValue(1.25f);
+    const int tick = node(NodeType::Tick, {});
+    graph.variables["out"] = GraphValue("x");
+
+    const std::tuple<int, const char*, const char*> cases[] = {
+        {node(NodeType::FloatConstant, {{"value", "2.5"}}), "value", "2.500000"},
+        {node(NodeType::TextConstant, {{"value", "abc"}}), "value", "abc"},
+        {heldFloat, "value", "1.500000"},
+        {intOfFloat, "value", "2"},
+        {variable("float", "3.25"), "value", "3.250000"},
+        {variable("bool", "true"), "value", "true"},
+        {node(NodeType::Behavior, {{"kind", "variable"}, {"varName", "pinResolutionRegistered"}}), "value", "7"},
+        {call, "out_Plus", "4.000000"},
+        {intCall, "out_Times", "3.000000"},
+        {expression, "sum", "5.000000"},
+        {key, "triggered", "true"},
+        {delay, "progress", "0.500000"},
+        {move, "result", "1.250000"},
+        {tick, "out", "x"},
+        {kNoNode, "value", "none"},
+    };
+    const NodeEvalContext context = MakeNodeEvalContext(At(Consumer("auto")), graph);
+    for (const auto& [id, port, expected] : cases)
+    {
+        const Node* source = graph.GetNodeById(id);
+        VisitedNodes visited;
+        const std::optional<GraphValue> evaluated = context.EvaluateNodeOutput(source, id, port, visited);
+        EXPECT_EQ(evaluated ? evaluated->ToText() : "none", expected) << id << " " << port;
+        if (const GraphValue* held = context.HeldOutput(source, port))
+        {
+            ASSERT_TRUE(evaluated) << id;
+            EXPECT_EQ(held->kind, evaluated->kind) << id;
+            EXPECT_EQ(held->ToText(), evaluated->ToText()) << id;
+        }
+    }
+    // The everyday sources are read where they are held.
+    EXPECT_TRUE(context.HeldOutput(&At(heldFloat), "value"));
+    EXPECT_TRUE(context.HeldOutput(&At(call), "out_Plus"));
+    EXPECT_FALSE(context.HeldOutput(&At(intCall), "out_Times"));
 }
 
 TEST_F(PinResolution, GetNodeReadsTheRegistryAtEachUseLocalFirst)

@@ -2,9 +2,11 @@
 
 #include <cstdint>
 
-/// A number that tells one state of a container from every other: each change, copy or move gives it a number that
-/// no container has had before, in any graph. So whatever was worked out at one stamp holds while the stamp is equal.
-class ChangeStamp
+/// A number that tells one state of a thing from every other: each change, copy or move gives it a number that nothing
+/// has had before, anywhere in the process. So whatever was worked out at one stamp holds while the stamp is equal.
+/// Every state number of the engine is one of these; numbers only grow, and none is 0, so 0 can mean "never seen".
+/// Any thread may renew a stamp, but one stamp must not be renewed and read by two threads at once.
+class QCORE_API ChangeStamp
 {
 public:
     ChangeStamp() : m_value(Next()) {}

@@ -1,4 +1,4 @@
-#include "graph/qChangeStamp.h"
+#include "qChangeStamp.h"
 
 #include <atomic>
 
