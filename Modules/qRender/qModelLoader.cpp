@@ -138,12 +138,20 @@ void CollectOutcomes()
     }
 }
 
-void PlaceFinishedInOrder()
+/// A model goes into the scene as soon as it is done: one that takes long holds up no other. Those done in the same
+/// frame go in the order they were asked for.
+void PlaceFinished()
 {
-    while (!g_loader.requests.empty() && g_loader.requests.front().outcome.IsDone())
+    auto pending = g_loader.requests.begin();
+    while (pending != g_loader.requests.end())
     {
-        const ModelRequest request = std::move(g_loader.requests.front());
-        g_loader.requests.pop_front();
+        if (!pending->outcome.IsDone())
+        {
+            ++pending;
+            continue;
+        }
+        const ModelRequest request = std::move(*pending);
+        pending = g_loader.requests.erase(pending);
         ++g_loader.runDone;
         if (request.outcome.model)
             AddToScene(request.path, *request.outcome.model);
@@ -230,7 +238,7 @@ void ModelLoader::AddReadyModels()
 {
     TakeDialogResult();
     CollectOutcomes();
-    PlaceFinishedInOrder();
+    PlaceFinished();
     ShowProgress();
 }
 

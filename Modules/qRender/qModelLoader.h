@@ -9,8 +9,9 @@ namespace ModelLoader
 /// Has the model imported in the background. `AddReadyModels` puts it into the scene once it has loaded.
 QRENDER_API void Request(const std::string& path);
 
-/// Puts the requested models that have finished into the scene, in the order they were asked for: each as one object
-/// of its triangles, framed by the camera. A file that failed, or holds no triangle, gives a toast that says why,
+/// Puts the requested models that have finished into the scene, each as soon as it has, so that a slow one holds up
+/// no other; those that finish together go in the order they were asked for. Each is one object of its triangles,
+/// framed by the camera. A file that failed, or holds no triangle, gives a toast that says why,
 /// and a log line. Shows the progress while models are loading, and takes the files chosen in a dialog. Each frame
 /// calls it before the scene is drawn.
 QRENDER_API void AddReadyModels();

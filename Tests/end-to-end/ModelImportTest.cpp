@@ -3,6 +3,7 @@
 
 #include "Eventually.h"
 #include "ProgramTest.h"
+#include "support/SampleAssets.h"
 
 #include <csignal>
 #include <fstream>
@@ -13,11 +14,6 @@ using testing::HasSubstr;
 
 namespace
 {
-
-/// A PLY file whose header the importer never gets past: it takes the whole time limit.
-constexpr const char* kHangingPly = "ply\nformat ascii 1.0\nelement vertex 3\nproperty float x\nproperty float y\n"
-                                    "property float z\nelement face 1\nproperty list uchar int vertex_indices\n\v"
-                                    "end_header\n0 0 0\n1 0 0\n0 1 0\n3 0 1 2\n";
 
 /// A PLY file that stops the importer on a failed assertion at once.
 const std::string kAbortingPly = std::string("ply\nformat ascii 1.0\nelement vertex 3\nproperty float x\n"

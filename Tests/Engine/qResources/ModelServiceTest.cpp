@@ -32,11 +32,6 @@ protected:
     std::string baseName = "untouched";
 };
 
-/// A PLY file whose header the importer never gets past: it waits for the time limit.
-const std::string kHangingPly = "ply\nformat ascii 1.0\nelement vertex 3\nproperty float x\nproperty float y\n"
-                                "property float z\nelement face 1\nproperty list uchar int vertex_indices\n\v"
-                                "end_header\n0 0 0\n1 0 0\n0 1 0\n3 0 1 2\n";
-
 /// Stands in for a machine that runs out of memory during the first import.
 struct MaterialsThatThrowOnce : MaterialServiceImpl
 {

@@ -23,6 +23,7 @@ using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::MatchesRegex;
+using testing::UnorderedElementsAre;
 namespace fs = std::filesystem;
 
 TEST(Scene, ARemovedObjectComesBackInItsPlaceAndItsIdIsNeverReused)
@@ -162,7 +163,7 @@ TEST_F(ModelLoading, AFailureToastsTheReasonThatTheLogGives)
     EXPECT_FALSE(service->TakeModel("lines.obj").IsDone());
 }
 
-TEST_F(ModelLoading, ModelsArePlacedInTheOrderAskedForWithTheProgressShownMeanwhile)
+TEST_F(ModelLoading, EveryModelIsPlacedWithTheProgressShownMeanwhile)
 {
     constexpr int kCount = 6;
     for (int i = 0; i < kCount; ++i)
@@ -177,7 +178,7 @@ TEST_F(ModelLoading, ModelsArePlacedInTheOrderAskedForWithTheProgressShownMeanwh
     std::vector<std::string> names;
     for (const auto& object : g_scene.GetObjects())
         names.push_back(object->getName());
-    EXPECT_THAT(names, ElementsAre("0", "1", "2", "3", "4", "5", "0"));
+    EXPECT_THAT(names, UnorderedElementsAre("0", "0", "1", "2", "3", "4", "5"));
     EXPECT_THAT(toasts, ElementsAre(HasSubstr("missing.stl")));
     ASSERT_FALSE(progressShown.empty());
     for (std::size_t i = 0; i < progressShown.size(); ++i)
@@ -188,6 +189,22 @@ TEST_F(ModelLoading, ModelsArePlacedInTheOrderAskedForWithTheProgressShownMeanwh
         EXPECT_GE(progress, i > 0 ? progressShown[i - 1].first : 0.0f);
     }
     EXPECT_EQ(progressEnded, 1);
+}
+
+TEST_F(ModelLoading, AModelThatHangsTheImporterHoldsUpNoModelAskedForAfterIt)
+{
+    WriteTestFile("loop.ply", kHangingPly);
+    WriteTestFile("cube.obj", "# Asked for after the hanging file.\nv 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n");
+    ModelLoader::Request("loop.ply");
+    ModelLoader::Request("cube.obj");
+    while (g_scene.IsEmpty())
+    {
+        ModelLoader::AddReadyModels();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+
+    EXPECT_EQ(g_scene.GetObjects().front()->getName(), "cube");
+    EXPECT_TRUE(ModelLoader::IsBusy()) << "the hanging file is still importing";
 }
 
 TEST_F(ModelLoading, ADialogThatCannotBeShownGivesAToastAndOneDialogIsOpenAtATime)
