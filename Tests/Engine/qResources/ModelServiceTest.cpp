@@ -37,14 +37,15 @@ struct MaterialsThatThrowOnce : MaterialServiceImpl
 {
     using MaterialServiceImpl::MaterialServiceImpl;
 
+    // Loader threads import side by side, so both may ask at once.
     const M_Material* GetByIndex(int) const override
     {
-        if (calls++ == 0)
+        if (calls.fetch_add(1) == 0)
             throw std::bad_alloc();
         return nullptr;
     }
 
-    mutable int calls = 0;
+    mutable std::atomic<int> calls = 0;
 };
 
 } // namespace
