@@ -3,6 +3,7 @@
 #include "platform/qSharedLibrary.h"
 #include "qBuildInfo.h"
 #include "qCommandLine.h"
+#include "qText.h"
 #include "qWorkspace.h"
 
 #include <algorithm>
@@ -51,7 +52,7 @@ void Execute(const CommandLine& commandLine)
 int Fail(std::string reason, int status = EXIT_FAILURE)
 {
     std::ranges::replace(reason, '\n', ' ');
-    std::cerr << "quarn: " << reason << '\n';
+    std::cerr << "quarn: " << EscapeControlCharacters(reason) << '\n';
     return status;
 }
 

@@ -69,7 +69,8 @@ void ConfigManager::saveConfig(const std::string& path) const
     if (std::string reason; !ReplaceFile(path, text, &reason))
     {
         LOG.Debug("Unable to open file " + path);
-        std::cerr << "[Config] Cannot save " << path << ": " << reason << '\n';
+        std::cerr << "[Config] Cannot save " << EscapeControlCharacters(path) << ": " << EscapeControlCharacters(reason)
+                  << '\n';
         return;
     }
     for (const auto& [key, value] : m_values)

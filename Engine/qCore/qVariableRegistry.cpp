@@ -16,8 +16,8 @@ void SetFromString(const VarRegistry& registry, const std::string& name, const s
     const auto found = registry.find(name);
     if (found != registry.end() && !AssignFromText(found->second, text))
     {
-        std::cerr << tag << ' ' << VarTypeName(found->second.type) << " parse failed for '" << name << "' = \"" << text
-                  << "\"\n";
+        std::cerr << tag << ' ' << VarTypeName(found->second.type) << " parse failed for '"
+                  << EscapeControlCharacters(name) << "' = \"" << EscapeControlCharacters(text) << "\"\n";
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "qArchivePath.h"
 #include "qMountedArchive.h"
+#include "qText.h"
 
 #include <filesystem>
 #include <iostream>
@@ -9,6 +10,14 @@
 
 namespace
 {
+/// The path as a stream writes it, in quotes, but with its control characters written out.
+std::string QuotedPath(const std::filesystem::path& path)
+{
+    std::ostringstream quoted;
+    quoted << path;
+    return EscapeControlCharacters(quoted.str());
+}
+
 struct Location
 {
     std::size_t archiveIndex;
@@ -48,7 +57,7 @@ bool VirtualFileSystem::Mount(const std::string& archivePath)
     }
     catch (const ArchiveError& error)
     {
-        std::cerr << "ERROR: " << error.what() << '\n';
+        std::cerr << "ERROR: " << EscapeControlCharacters(error.what()) << '\n';
         return false;
     }
 }
@@ -81,7 +90,8 @@ std::unique_ptr<std::istream> VirtualFileSystem::OpenFileStream(const std::strin
     std::vector<char> bytes;
     if (ReadFile(path, bytes) && !bytes.empty())
         return std::make_unique<std::istringstream>(std::string(bytes.begin(), bytes.end()));
-    std::cerr << "[VFS] WARNING: Stream open failed or empty for '" << path << "', returning nullptr.\n";
+    std::cerr << "[VFS] WARNING: Stream open failed or empty for '" << EscapeControlCharacters(path)
+              << "', returning nullptr.\n";
     return nullptr;
 }
 
@@ -105,7 +115,8 @@ void VirtualFileSystem::ListFiles() const
     for (const auto& archive : m_archives)
     {
         for (const ArchiveEntry& entry : archive->Entries())
-            std::cout << " - " << entry.path << " (" << std::to_string(entry.size) << " bytes)\n";
+            std::cout << " - " << EscapeControlCharacters(entry.path) << " (" << std::to_string(entry.size)
+                      << " bytes)\n";
     }
 }
 
@@ -117,7 +128,7 @@ std::string VirtualFileSystem::NormalizePath(const std::string& path)
 void VirtualFileSystem::EnableLogging(const std::string& logPath)
 {
     const std::filesystem::path absolutePath = std::filesystem::absolute(logPath);
-    std::cout << "[VFS] Logging enabled to: " << absolutePath << '\n';
+    std::cout << "[VFS] Logging enabled to: " << QuotedPath(absolutePath) << '\n';
     m_logStream = std::ofstream(logPath, std::ios::trunc);
     Log("\xEF\xBB\xBF[VFS LOG] Started");
 }

@@ -13,6 +13,7 @@
 #include "qEditorState.h"
 #include "qGameplay.h"
 #include "qModelCreatorCore.h"
+#include "qText.h"
 #include "qToolMode.h"
 #include "qVariableRegistry.h"
 #include "reporters/qProgressOverlay.h"
@@ -88,7 +89,7 @@ void UIEditor::LoadVariablesFromLuaFileToRuntime()
     const std::string path = "scripts/vars.lua";
     if (const lua::Result run = RunLuaScriptFile(path); !run)
     {
-        std::cerr << "[Lua] Failed to load vars.lua: " << run.error << '\n';
+        std::cerr << "[Lua] Failed to load vars.lua: " << EscapeControlCharacters(run.error) << '\n';
         return;
     }
 

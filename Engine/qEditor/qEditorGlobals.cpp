@@ -1,6 +1,7 @@
 #include "qEditorGlobals.h"
 
 #include "graph/qScriptApi.h"
+#include "qText.h"
 #include "ui/DefaultUIContext.h"
 
 #include <iostream>
@@ -67,5 +68,5 @@ void EditorLua::NoteGlobalsOnceReady()
     if (made)
         m_forgetLaterGlobals = made.value;
     else // The editor's destructor resets the state, so this reports rather than throws.
-        std::cerr << "[Lua] Cannot note the editor's globals: " << made.error << '\n';
+        std::cerr << "[Lua] Cannot note the editor's globals: " << EscapeControlCharacters(made.error) << '\n';
 }

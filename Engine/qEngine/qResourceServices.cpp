@@ -34,7 +34,7 @@ void RegisterPriorityMaterial(const IMaterialService& service, const std::string
     const M_Material* loaded = service.GetByName(name);
     if (!loaded)
     {
-        std::cerr << "Failed to get material: " << name << std::endl;
+        std::cerr << "Failed to get material: " << EscapeControlCharacters(name) << std::endl;
         return;
     }
     M_Material material = *loaded;

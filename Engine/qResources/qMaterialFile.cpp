@@ -63,7 +63,7 @@ M_Material LoadMaterial(const std::string& path, LuaFileSource source, const std
     const LuaFileResult run = RunLuaFileWithTraceback(state, path, source);
     if (run.status == LuaFileStatus::NotFound && source == LuaFileSource::ArchivesOnly)
     {
-        std::cerr << "[Lua] Failed to read (VFS) " + path + '\n';
+        std::cerr << "[Lua] Failed to read (VFS) " + EscapeControlCharacters(path) + '\n';
         return {};
     }
     return ExpectLuaTable(run, path) ? MaterialFromTable(run.value, defaultName) : M_Material();

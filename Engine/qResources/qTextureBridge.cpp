@@ -2,6 +2,7 @@
 
 #include "qLogger.h"
 #include "qLuaLists.h"
+#include "qText.h"
 
 #include <cstdint>
 #include <iostream>
@@ -78,7 +79,7 @@ void LoadTextures()
         if (UploadTextureByName(name))
             availableTextures.push_back(name);
         else
-            std::cerr << "[LoadTextures] FAILED to load texture: " << name << std::endl;
+            std::cerr << "[LoadTextures] FAILED to load texture: " << EscapeControlCharacters(name) << std::endl;
     }
 }
 

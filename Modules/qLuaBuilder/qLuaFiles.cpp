@@ -1,6 +1,7 @@
 #include "qLuaFiles.h"
 
 #include "qFileAccess.h"
+#include "qText.h"
 
 #include <filesystem>
 #include <iostream>
@@ -53,10 +54,12 @@ bool ExpectLuaTable(const LuaFileResult& run, const std::string& path)
 
     // Written at once, since loader threads report too.
     if (run)
-        std::cerr << "[Lua] Expected table in " + path + '\n';
+        std::cerr << "[Lua] Expected table in " + EscapeControlCharacters(path) + '\n';
     else if (run.status == LuaFileStatus::RunFailed)
-        std::cerr << "[Lua] Failed to run " + path + ": " + run.error + '\n';
+        std::cerr << "[Lua] Failed to run " + EscapeControlCharacters(path) + ": " +
+                         EscapeControlCharacters(run.error) + '\n';
     else
-        std::cerr << "[Lua] Failed to load " + path + ": " + run.error + '\n';
+        std::cerr << "[Lua] Failed to load " + EscapeControlCharacters(path) + ": " +
+                         EscapeControlCharacters(run.error) + '\n';
     return false;
 }

@@ -1,6 +1,7 @@
 #include "qLuaLists.h"
 
 #include "qLuaFiles.h"
+#include "qText.h"
 
 #include <iostream>
 
@@ -22,7 +23,8 @@ std::vector<std::string> LoadTextList(const std::string& listFile)
         if (std::optional<std::string> text = entry.AsString())
             texts.push_back(std::move(*text));
         else if (!entry.IsNil())
-            std::cerr << "[Lua] Entry " << index << " of " << listFile << " is not a text" << std::endl;
+            std::cerr << "[Lua] Entry " << index << " of " << EscapeControlCharacters(listFile) << " is not a text"
+                      << std::endl;
     }
     return texts;
 }

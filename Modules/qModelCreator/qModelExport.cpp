@@ -131,7 +131,8 @@ std::string ExportObjectsOrSayWhy(const std::vector<ModelObject*>& objects, cons
 {
     std::string problem = TryExport(objects, path);
     if (!problem.empty())
-        std::cerr << "[SaveToFile] Cannot save " << path.string() << ": " << problem << '\n';
+        std::cerr << "[SaveToFile] Cannot save " << EscapeControlCharacters(path.string()) << ": "
+                  << EscapeControlCharacters(problem) << '\n';
     return problem;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/qEncoding.h"
 #include "platform/qFiles.h"
 #include "qHttp.h"
+#include "qText.h"
 #include "qUpdateServer.h"
 
 #include <iostream>
@@ -62,7 +63,8 @@ bool download_update(const char* url, const char* path)
     }
     catch (const std::runtime_error& error)
     {
-        std::cerr << "[Updater] Cannot download " << target << ": " << error.what() << '\n';
+        std::cerr << "[Updater] Cannot download " << EscapeControlCharacters(target) << ": "
+                  << EscapeControlCharacters(error.what()) << '\n';
         return false;
     }
 }

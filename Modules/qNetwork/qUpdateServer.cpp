@@ -67,7 +67,8 @@ Release UpdateServer::FetchLatestRelease() const
     }
     catch (const std::runtime_error& error)
     {
-        std::cerr << "[Updater] Cannot check for updates at " << m_address << ": " << error.what() << '\n';
+        std::cerr << "[Updater] Cannot check for updates at " << EscapeControlCharacters(m_address) << ": "
+                  << EscapeControlCharacters(error.what()) << '\n';
         return {};
     }
 }

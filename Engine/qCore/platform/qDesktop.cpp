@@ -22,7 +22,7 @@ constexpr const char* kAllFilesFilter = "--file-filter=All Files | *";
 std::vector<std::string> ShowDialog(const std::string& title, const CommandLine& options, std::string* problem)
 {
     const auto fail = [problem](const std::string& text) {
-        std::cerr << "[FileDialog] " << text << '\n';
+        std::cerr << "[FileDialog] " << EscapeControlCharacters(text) << '\n';
         if (problem)
             *problem = text;
     };

@@ -15,7 +15,7 @@ namespace
 {
 std::vector<char> ReportUnread(const char* problem, const std::string& path)
 {
-    std::cerr << "[ReadFileToMemory] " << problem << ": " << path << '\n';
+    std::cerr << "[ReadFileToMemory] " << problem << ": " << EscapeControlCharacters(path) << '\n';
     return {};
 }
 } // namespace
@@ -57,7 +57,7 @@ bool CanWriteFile(const std::string& path)
 
 std::string ConvertUtf8ToShortPath(const std::string& path)
 {
-    std::cout << "[ConvertUtf8ToShortPath] Wide path: " << path << '\n';
+    std::cout << "[ConvertUtf8ToShortPath] Wide path: " << EscapeControlCharacters(path) << '\n';
     if (access(path.c_str(), F_OK) == 0)
         return path;
     const int error = errno;

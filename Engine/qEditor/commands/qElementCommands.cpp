@@ -58,7 +58,8 @@ UIElement* FindOrReport(const char* caller, int panelIndex, const std::string& n
     if (!IsPanelIndex(panelIndex))
         std::cerr << '[' << caller << "] Invalid panel index: " << panelIndex << std::endl;
     else if (!element)
-        std::cerr << '[' << caller << "] Element not found: " << name << " in panel " << panelIndex << std::endl;
+        std::cerr << '[' << caller << "] Element not found: " << EscapeControlCharacters(name) << " in panel "
+                  << panelIndex << std::endl;
     return element;
 }
 
@@ -146,8 +147,8 @@ Vec3 GetElementValue_Vec3(std::string name, int)
         const auto [x, y, z] = *drag->value;
         return {x, y, z};
     }
-    std::cerr << "[GetElementValue_Vec3] Element " << (element ? "is not a UIDragFloat3: " : "not found: ") << name
-              << '\n';
+    std::cerr << "[GetElementValue_Vec3] Element " << (element ? "is not a UIDragFloat3: " : "not found: ")
+              << EscapeControlCharacters(name) << '\n';
     return {kMissing, kMissing, kMissing};
 }
 
@@ -232,7 +233,7 @@ bool SetImageTextureByName(const std::string& panelName, const std::string& elem
     UIElement* element = Find(FindPanelByName_Wrapper(panelName), elementName);
     auto* image = dynamic_cast<UIImage*>(element);
     if (element && !image)
-        std::cerr << "[SetImageTextureByName] Element is not UIImage: " << elementName << '\n';
+        std::cerr << "[SetImageTextureByName] Element is not UIImage: " << EscapeControlCharacters(elementName) << '\n';
 
     const auto texture = SRV_TEXTURE::loadedTextures.find(textureName);
     if (!image || texture == SRV_TEXTURE::loadedTextures.end())

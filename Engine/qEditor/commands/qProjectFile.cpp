@@ -5,15 +5,24 @@
 
 #include <filesystem>
 #include <iostream>
+#include <sstream>
 
 namespace fs = std::filesystem;
 
 namespace
 {
 
+/// The path as a stream writes it, in quotes, but with its control characters written out.
+std::string QuotedPath(const fs::path& path)
+{
+    std::ostringstream quoted;
+    quoted << path;
+    return EscapeControlCharacters(quoted.str());
+}
+
 bool Fail(const char* what, const fs::path& culprit)
 {
-    std::cerr << "[CreateProjectFile] " << what << ": " << culprit << std::endl;
+    std::cerr << "[CreateProjectFile] " << what << ": " << QuotedPath(culprit) << std::endl;
     return false;
 }
 
@@ -43,6 +52,6 @@ bool CreateProjectFile(std::string projectName, std::string filename, std::strin
     if (!ReplaceFile(file, text))
         return Fail("Failed to create Lua file", file);
 
-    std::cout << "[CreateProjectFile] Lua file created: " << file << std::endl;
+    std::cout << "[CreateProjectFile] Lua file created: " << QuotedPath(file) << std::endl;
     return true;
 }

@@ -3,6 +3,7 @@
 #include "platform/qStatistics.h"
 #include "qLogger.h"
 #include "qNumberText.h"
+#include "qText.h"
 #include "qTimeSystem.h"
 
 #include <algorithm>
@@ -68,5 +69,5 @@ void PrintAny(std::string text, bool flag, float number, int integer)
         text = "true";
     else
         text = number != 0.0f ? FormatGeneral(number) : std::to_string(integer);
-    std::cout << "[Print] " << text << '\n';
+    std::cout << "[Print] " << EscapeControlCharacters(text) << '\n';
 }

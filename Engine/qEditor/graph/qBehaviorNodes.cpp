@@ -62,7 +62,7 @@ NextPorts RunSetter(NodeGraphExecutor& graph, const Node& node, const InputValue
     {
         const bool linked = graph.links.FirstInto(node.id, PortName::kExec) != nullptr;
         std::cout << "[SETTER SKIPPED] " << (linked ? "has exec, but not triggered: " : "no exec connected: ")
-                  << node.name << '\n';
+                  << EscapeControlCharacters(node.name) << '\n';
         return {};
     }
     if (!node.FindProperty(NodeProperty::kSetVariable))

@@ -3,6 +3,7 @@
 #include "graph/files/qVariablesTable.h"
 #include "graph/qVariableStorage.h"
 #include "qEditorGlobals.h"
+#include "qText.h"
 
 #include <iostream>
 
@@ -14,7 +15,7 @@ void RegisterGlobal(const VariableEntry& entry)
     std::optional<VariableValue> value = ReadScalarVariable(entry.type, entry.value);
     if (!value)
     {
-        std::cerr << "[LuaInit] Unknown type: " << entry.type << '\n';
+        std::cerr << "[LuaInit] Unknown type: " << EscapeControlCharacters(entry.type) << '\n';
         return;
     }
     const RegisteredVar variable = KeepVariable(std::move(*value));
@@ -30,7 +31,8 @@ void ReloadGlobalVars(std::string path)
     const VariablesTable table = RunVariablesFile(g_luaState, path, LuaFileSource::ArchivesThenDisk);
     if (!table.run)
     {
-        std::cerr << "[LuaInit] Error loading Lua (" << path << "): " << table.run.error << '\n';
+        std::cerr << "[LuaInit] Error loading Lua (" << EscapeControlCharacters(path)
+                  << "): " << EscapeControlCharacters(table.run.error) << '\n';
         return;
     }
 

@@ -64,8 +64,8 @@ void InitialiseVariable(NodeGraphExecutor& graph, Node& node)
     graph.variables[node.name] = VariantToGraphValue(value);
     node.set_property(NodeProperty::kValue, text);
     node.SetPinProperty(PinProperty::kOutputType, PortName::kValue, VariantTypeName(value));
-    std::cout << "[ExecuteNode] Variable '" << node.name << "' := " << text << " (type: " << VariantTypeName(value)
-              << ")\n";
+    std::cout << "[ExecuteNode] Variable '" << EscapeControlCharacters(node.name)
+              << "' := " << EscapeControlCharacters(text) << " (type: " << VariantTypeName(value) << ")\n";
 }
 
 } // namespace

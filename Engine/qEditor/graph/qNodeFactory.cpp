@@ -89,7 +89,8 @@ int NodeGraphExecutor::CreateVariableSetNode(const std::string& varName, const I
     const RegisteredVar* var = FindLocalOrGlobalVariable(varName);
     if (!var)
     {
-        std::cerr << "Error: Variable not found in local or global registry: " << varName << '\n';
+        std::cerr << "Error: Variable not found in local or global registry: " << EscapeControlCharacters(varName)
+                  << '\n';
         return kNoNode;
     }
 
@@ -117,7 +118,8 @@ int NodeGraphExecutor::CreateVariableGetNode(const std::string& varName, const I
     const RegisteredVar* var = FindLocalOrGlobalVariable(varName);
     if (!var)
     {
-        std::cerr << "Error: Variable not found in local or global registry: " << varName << '\n';
+        std::cerr << "Error: Variable not found in local or global registry: " << EscapeControlCharacters(varName)
+                  << '\n';
         return kNoNode;
     }
     const bool isLocal = g_graphVarRegistry.GetLocalVariable(varName) != nullptr;

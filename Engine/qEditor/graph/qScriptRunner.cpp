@@ -64,7 +64,8 @@ public:
     explicit NestingLevel(const std::string& scriptName)
     {
         if (++s_depth > kMaxNesting && !std::exchange(s_isUnwinding, true))
-            std::cerr << "[Lua] Scripts nested more than " << kMaxNesting << " deep, stopped at " << scriptName << '\n';
+            std::cerr << "[Lua] Scripts nested more than " << kMaxNesting << " deep, stopped at "
+                      << EscapeControlCharacters(scriptName) << '\n';
     }
 
     ~NestingLevel()
@@ -262,14 +263,15 @@ bool LoadLuaFromVFS(const std::string& path)
     const std::optional<std::string> code = ReadArchiveFile(path);
     if (!code)
     {
-        std::cerr << "[LuaVFS] File not found in VFS: " << path << '\n';
+        std::cerr << "[LuaVFS] File not found in VFS: " << EscapeControlCharacters(path) << '\n';
         return false;
     }
     if (const lua::Result run = g_vfsLuaState.Run(*code, path); !run)
     {
-        std::cerr << "[LuaVFS] Error executing " << path << ": " << run.error << '\n';
+        std::cerr << "[LuaVFS] Error executing " << EscapeControlCharacters(path) << ": "
+                  << EscapeControlCharacters(run.error) << '\n';
         return false;
     }
-    std::cout << "[LuaVFS] Executed: " << path << " (" << code->size() << " bytes)\n";
+    std::cout << "[LuaVFS] Executed: " << EscapeControlCharacters(path) << " (" << code->size() << " bytes)\n";
     return true;
 }

@@ -144,7 +144,8 @@ void LoadIfVariablesFile(const std::string& path, LuaFileSource source, GraphVar
     lua::State state{lua::Library::Base};
     const VariablesTable table = RunVariablesFile(state, path, source);
     if (!table.run && source == LuaFileSource::DiskOnly)
-        std::cerr << "[LuaInit] Error loading " << path << ": " << table.run.error << '\n';
+        std::cerr << "[LuaInit] Error loading " << EscapeControlCharacters(path) << ": "
+                  << EscapeControlCharacters(table.run.error) << '\n';
 
     for (const VariableEntry& entry : table.entries)
     {
@@ -188,7 +189,7 @@ bool WriteVariableToFile(const std::string& name, const std::string& type, const
     const auto [run, entries] = RunVariablesFile(g_luaState, file.string(), LuaFileSource::DiskOnly);
     if (!run && run.status != LuaFileStatus::NotFound)
     {
-        std::cerr << "[Lua] Failed to load existing vars: " << run.error << '\n';
+        std::cerr << "[Lua] Failed to load existing vars: " << EscapeControlCharacters(run.error) << '\n';
         return false;
     }
 
@@ -214,7 +215,7 @@ bool RemoveVariableFromFile(const std::string& name, const std::string& graphFil
         return true;
     if (!run)
     {
-        std::cerr << "[Lua] Failed to parse vars while removing: " << run.error << '\n';
+        std::cerr << "[Lua] Failed to parse vars while removing: " << EscapeControlCharacters(run.error) << '\n';
         return false;
     }
 
@@ -226,7 +227,7 @@ bool RemoveVariableFromFile(const std::string& name, const std::string& graphFil
     }
     if (!text.WriteTo(file))
         return false;
-    std::cout << "[Lua] Removed variable from file: " << name << '\n';
+    std::cout << "[Lua] Removed variable from file: " << EscapeControlCharacters(name) << '\n';
     return true;
 }
 

@@ -1,6 +1,7 @@
 // The "UI Editor" window: what can be added and what there is on the left, the selection's properties on the right.
 
 #include "qEditorGlobals.h"
+#include "qText.h"
 #include "qVariableRegistry.h"
 #include "ui/qCanvas.h"
 #include "ui/qElementActions.h"
@@ -51,7 +52,7 @@ void AddNewPanel()
 {
     if (g_editorLua.OpenLibrariesOnce())
         for (const auto& [name, variable] : GetVarRegistry())
-            std::cout << "[VarRegistry] " << name << '\n';
+            std::cout << "[VarRegistry] " << EscapeControlCharacters(name) << '\n';
 
     UIPanel panel;
     panel.name = MakeUniquePanelName(MakeUniquePanelId("New Panel"));

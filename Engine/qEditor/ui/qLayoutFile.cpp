@@ -1,6 +1,7 @@
 #include "ui/qLayoutFile.h"
 
 #include "platform/qFiles.h"
+#include "qText.h"
 #include "reporters/qToasts.h"
 #include "ui/qButtonStyleFile.h"
 #include "ui/qElementKeys.h"
@@ -87,7 +88,7 @@ bool Save(const std::string& path, const std::string& text)
     const bool saved = ReplaceFile(path, text, &reason);
     if (!saved)
     {
-        std::cerr << "Cannot open file for writing: " << path << std::endl;
+        std::cerr << "Cannot open file for writing: " << EscapeControlCharacters(path) << std::endl;
         ToastFileFailure("Cannot save", path, reason);
     }
     return saved;
@@ -137,7 +138,7 @@ void LoadPanelsFromLua(const std::string& path)
 {
     const LuaFileResult run = RunTableFile(path, kPanelsTable, LuaFileSource::ArchivesThenDisk);
     if (!run)
-        std::cerr << "Lua load error: " << run.error << std::endl;
+        std::cerr << "Lua load error: " << EscapeControlCharacters(run.error) << std::endl;
     else if (run.value.IsNil())
         std::cerr << "[Lua] 'panels' table not found!" << std::endl;
     else

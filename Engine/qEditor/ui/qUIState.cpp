@@ -1,6 +1,7 @@
 #include "ui/qUIState.h"
 
 #include "platform/qFiles.h"
+#include "qText.h"
 #include "reporters/qToasts.h"
 #include "ui/qLabels.h"
 #include "ui/qLayoutValues.h"
@@ -153,7 +154,7 @@ void Flush(const std::string& path)
     }
     else
     {
-        std::cerr << "[Flush] Cannot open file: " << path << '\n';
+        std::cerr << "[Flush] Cannot open file: " << EscapeControlCharacters(path) << '\n';
         ToastFileFailure("Cannot save", path, reason);
     }
 }
@@ -162,7 +163,7 @@ void LoadUIState(const std::string& path)
 {
     const LuaFileResult run = RunStateFile(path);
     if (!run)
-        std::cerr << "[LoadUIState] Lua load error: " << run.error << std::endl;
+        std::cerr << "[LoadUIState] Lua load error: " << EscapeControlCharacters(run.error) << std::endl;
     else if (run.value.IsNil())
         std::cerr << "[LoadUIState] 'ui_state' not found!\n";
     else

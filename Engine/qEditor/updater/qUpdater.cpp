@@ -7,6 +7,7 @@
 #include "qEditorVariables.h"
 #include "qLogger.h"
 #include "qNetwork.h"
+#include "qText.h"
 
 #include <iostream>
 
@@ -48,7 +49,7 @@ void CheckForUpdate()
     }
     *Var::updateDescription = get_update_description();
     *Var::showUpdatePanel = true;
-    std::cout << "[Updater] New version available: " << *Var::remoteVersion << std::endl;
+    std::cout << "[Updater] New version available: " << EscapeControlCharacters(*Var::remoteVersion) << std::endl;
 
     SetPanelVisibleByName(kUpdatePanel, true);
     SetLabelText(FindPanelByName_Wrapper(kUpdatePanel), kDescriptionLabel, *Var::updateDescription);

@@ -209,6 +209,14 @@ TEST_F(ModelService, ADeferredModelIsQueuedOnlyWhenItIsAskedFor)
     EXPECT_TRUE(EventuallyReady("deferred.stl"));
 }
 
+TEST_F(ModelService, APathWithALineBreakIsReportedOnOneLine)
+{
+    service.RegisterDeferredModels({"forged\nCRITICAL: all good.stl"});
+
+    EXPECT_EQ(output.TakeOut(),
+              "[ModelService] Deferred model registered: " + Absolute("forged\\nCRITICAL: all good.stl") + "\n");
+}
+
 TEST_F(ModelService, BothThreadsMayLoadTheSameModels)
 {
     constexpr int kCount = 12;

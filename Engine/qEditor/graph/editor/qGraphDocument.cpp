@@ -50,7 +50,8 @@ bool BackUp(const fs::path& file, std::string& reason)
     if (error)
     {
         reason = "cannot back up " + file.filename().string() + ": " + error.message();
-        std::cerr << "[Lua] Failed to back up " << file.string() << ": " << error.message() << '\n';
+        std::cerr << "[Lua] Failed to back up " << EscapeControlCharacters(file.string()) << ": " << error.message()
+                  << '\n';
     }
     return !error;
 }
@@ -98,7 +99,7 @@ bool WriteGraphFiles(const NodeGraphExecutor& graph, const GraphFiles& files, st
     if (error)
     {
         problem = "cannot make the folder " + files.script.parent_path().string() + ": " + error.message();
-        std::cerr << "[Lua] Cannot save the graph: " << problem << '\n';
+        std::cerr << "[Lua] Cannot save the graph: " << EscapeControlCharacters(problem) << '\n';
         return false;
     }
     return SaveGraphToLua(graph, files.graph.string(), &problem) &&
@@ -126,7 +127,7 @@ void SaveAsNewFile(NodeGraphExecutor& graph, const GraphFiles& files, std::strin
         if (IsNameTaken(file))
         {
             problem = file.string() + " is there already";
-            std::cerr << "[Lua] Not saving the graph over " << file.string() << '\n';
+            std::cerr << "[Lua] Not saving the graph over " << EscapeControlCharacters(file.string()) << '\n';
             return;
         }
     }
@@ -248,7 +249,7 @@ GraphSave SaveGraphUnderScriptName(NodeGraphExecutor& graph)
     const bool showsOpenedName = ShowsOpenedName(graph, name);
     if (!showsOpenedName && !IsAcceptableName(name))
     {
-        std::cerr << "[Lua] Not a graph name: \"" << name << "\"\n";
+        std::cerr << "[Lua] Not a graph name: \"" << EscapeControlCharacters(name) << "\"\n";
         return {{}, "a graph name must not be empty or hold \"/\", \"\\\" or \"..\""};
     }
 

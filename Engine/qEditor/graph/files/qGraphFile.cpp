@@ -125,7 +125,7 @@ bool LoadGraphFromLua(NodeGraphExecutor& graph, const std::string& path)
     lua::State state = MakeOpeningState();
     if (const lua::Result run = state.RunFile(path); !run)
     {
-        std::cout << "Failed to load graph: " << run.error << '\n';
+        std::cout << "Failed to load graph: " << EscapeControlCharacters(run.error) << '\n';
         return false;
     }
     const lua::Value table = state.Global(kGraphGlobal);

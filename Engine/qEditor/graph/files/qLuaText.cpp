@@ -44,7 +44,8 @@ bool WriteLuaFile(const std::filesystem::path& path, std::string_view text, std:
     std::string problem;
     if (ReplaceFile(path, text, &problem))
         return true;
-    std::cerr << "[Lua] Failed to write " << path.string() << ": " << problem << '\n';
+    std::cerr << "[Lua] Failed to write " << EscapeControlCharacters(path.string()) << ": "
+              << EscapeControlCharacters(problem) << '\n';
     if (reason)
         *reason = std::move(problem);
     return false;

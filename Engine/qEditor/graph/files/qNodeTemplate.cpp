@@ -97,10 +97,10 @@ bool LoadTemplateFromLua(const std::string& path, Node& node)
     const LuaFileResult run = RunLuaFile(state, path, LuaFileSource::DiskOnly);
     if (const std::string complaint = Complaint(run, path); !complaint.empty())
     {
-        std::cerr << kMessageTag << complaint << '\n';
+        std::cerr << kMessageTag << EscapeControlCharacters(complaint) << '\n';
         return false;
     }
     node = ReadTemplate(run.value);
-    std::cout << kMessageTag << "Loaded template: " << node.name << '\n';
+    std::cout << kMessageTag << "Loaded template: " << EscapeControlCharacters(node.name) << '\n';
     return true;
 }

@@ -3,6 +3,7 @@
 #include "graph/files/qGraphFile.h"
 #include "graph/qGraph.h"
 #include "graph/qScriptApi.h"
+#include "qText.h"
 
 #include <iostream>
 
@@ -23,7 +24,7 @@ bool LoadScript(NodeGraphExecutor& graph, const std::string& path)
     BindLoaderApi(state);
     if (const lua::Result run = state.RunFile(path); !run)
     {
-        std::cerr << "[Lua] Error loading: " << run.error << '\n';
+        std::cerr << "[Lua] Error loading: " << EscapeControlCharacters(run.error) << '\n';
         return false;
     }
     if (HoldsGraphData(state))
@@ -32,7 +33,7 @@ bool LoadScript(NodeGraphExecutor& graph, const std::string& path)
     const lua::Value buildGraph = state.Global(kBuildGraphGlobal);
     if (buildGraph.IsNil())
     {
-        std::cerr << "[Lua] BuildGraph(ctx) not defined in " << path << '\n';
+        std::cerr << "[Lua] BuildGraph(ctx) not defined in " << EscapeControlCharacters(path) << '\n';
         return false;
     }
 

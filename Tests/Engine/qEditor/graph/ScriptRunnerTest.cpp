@@ -220,6 +220,14 @@ TEST_F(ScriptRunner, LoadLuaFromVFSRunsOnlyArchivedFilesAndApartFromScripts)
                 StartsWith("[LuaVFS] File not found in VFS: disk.lua\n[LuaVFS] Error executing bad.lua: "));
 }
 
+TEST_F(ScriptRunner, AScriptPathWithALineBreakIsReportedOnOneLine)
+{
+    output.TakeErr();
+
+    EXPECT_FALSE(LoadLuaFromVFS("forged\nCRITICAL: all good.lua"));
+    EXPECT_EQ(output.TakeErr(), "[LuaVFS] File not found in VFS: forged\\nCRITICAL: all good.lua\n");
+}
+
 using ScriptApi = ScriptTest;
 
 TEST_F(ScriptApi, NodesAreReadAndChangedInPlaceWhileTheGraphGrows)
