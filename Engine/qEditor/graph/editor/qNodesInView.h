@@ -30,11 +30,21 @@ struct NodeGraphExecutor;
 std::span<const std::size_t> NodesToVisit(const NodeGraphExecutor& graph, const ImDrawList& drawList, ImVec2 origin,
                                           ImVec2 mouse, float margin, float reach);
 
+/// How far from its control points a link's curve reaches, in pixels.
+struct LinkReach
+{
+    float margin;  ///< Beyond the bounds of its control points, its stroke and the mouse's reach included.
+    float hover;   ///< Of the mouse, for the link to be hovered.
+    float tangent; ///< Its middle control points, right of its start and left of its end.
+};
+
 /// The positions in `graph.links`, in increasing order, of every link whose nodes both exist and whose curve can
-/// come within `margin` of the view, with every link that has an end on a port its node lacks, and perhaps a few more.
+/// come within `reach.margin` of the view, with every link that has an end on a port its node lacks, and perhaps a
+/// few more; but of many links leaving one port towards targets beyond the view, whose curves stay within half a
+/// pixel of each other across the view and none of which comes within `reach.hover` of the mouse, only one.
 /// Takes in where the nodes handed out by `NodesToVisit` are now. Valid until the next call.
 std::span<const std::size_t> LinksToVisit(const NodeGraphExecutor& graph, const ImDrawList& drawList, ImVec2 origin,
-                                          float margin);
+                                          ImVec2 mouse, const LinkReach& reach);
 
 /// The first node named "Entry", or null.
 const Node* FirstEntryNode(const NodeGraphExecutor& graph);
