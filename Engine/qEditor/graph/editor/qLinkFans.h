@@ -10,7 +10,7 @@
 // Many links from one output port (one variable read by every call) all start wherever the port is. Where their
 // targets lie far beyond the view, what the view shows of them is a bundle of nearly the same curves, and a frame
 // that drew each one would cost as much as the whole graph. A fan keeps its links sorted by where their targets are,
-// in a tree of boxes, so that a frame finds the bundles whose curves stay within a fraction of a pixel of each other
+// in a tree of boxes, so that a frame finds the bundles whose curves stay within a pixel of each other
 // across the view and strokes one link of each.
 
 /// The links leaving one output port, and a tree over their targets.

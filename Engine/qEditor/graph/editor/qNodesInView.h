@@ -40,7 +40,7 @@ struct LinkReach
 
 /// The positions in `graph.links`, in increasing order, of every link whose nodes both exist and whose curve can
 /// come within `reach.margin` of the view, with every link that has an end on a port its node lacks, and perhaps a
-/// few more; but of many links leaving one port towards targets beyond the view, whose curves stay within half a
+/// few more; but of many links leaving one port towards targets beyond the view, whose curves stay within a
 /// pixel of each other across the view and none of which comes within `reach.hover` of the mouse, only one.
 /// Takes in where the nodes handed out by `NodesToVisit` are now. Valid until the next call.
 std::span<const std::size_t> LinksToVisit(const NodeGraphExecutor& graph, const ImDrawList& drawList, ImVec2 origin,
