@@ -22,6 +22,9 @@ struct NodeGraphExecutor;
 //   grid again; scripts reach the editor's graph only while they build it on opening a file, after its nodes have been
 //   cleared, and ports are only ever given to a node as it is made.
 // Code that moves another node of a shown graph by writing its `position` has to call `ForgetWhereNodesAre` after.
+//
+// The links of a port that many links leave are kept apart from the grid, as a fan (`LinkFan`), which is sorted again
+// whenever one of its nodes is found at a new place in the same way.
 
 /// The positions in `graph.nodes`, in increasing order, of every node that `DrawNode` can draw or let the mouse act on
 /// in this frame: each node within `margin` of the draw list's view or within `reach` of the mouse, the selected node
