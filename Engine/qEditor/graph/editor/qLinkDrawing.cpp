@@ -80,7 +80,8 @@ void DrawLinks(NodeGraphExecutor& graph, ImDrawList* drawList, const ImVec2& ori
     const bool isMouseOnCanvas = ui.IsWindowHovered();
     std::optional<std::size_t> hovered;
 
-    for (const std::size_t position : LinksToVisit(graph, *drawList, origin, kTangent.x + kHoverDistance))
+    const LinkReach reach{kTangent.x + kHoverDistance, kHoverDistance, kTangent.x};
+    for (const std::size_t position : LinksToVisit(graph, *drawList, origin, ui.GetMousePos(), reach))
     {
         const Link& link = graph.links[position];
         const Node* source = graph.GetNodeById(link.fromNodeId);

@@ -1,5 +1,6 @@
 #include "graph/editor/qNodesInView.h"
 
+#include "graph/editor/qLinkFans.h"
 #include "graph/editor/qNodeLayout.h"
 #include "graph/editor/qRectGrid.h"
 #include "graph/qGraph.h"
@@ -15,6 +16,16 @@ namespace
 using Rect = RectGrid::Rect;
 
 constexpr char kEntryName[] = "Entry";
+
+/// A port with at least this many links leaving it is kept as a fan.
+constexpr std::size_t kFanSize = 64;
+
+/// Curves of a fan that stay this close across the view, in pixels, are drawn as one: with strokes 5 pixels wide the
+/// picture hardly changes (a test image of two fans differed from one with every link drawn in 65 of 1.44 million
+/// pixels by more than a tenth).
+constexpr float kSameWithin = 1.0f;
+
+constexpr int kNotInFan = -1;
 
 /// A link whose end is on a missing port is drawn to the screen's corner, wherever the canvas lies.
 const Rect kEverywhere{{-INFINITY, -INFINITY}, {INFINITY, INFINITY}};
@@ -62,7 +73,7 @@ public:
         return m_visited;
     }
 
-    std::span<const std::size_t> Links(const NodeGraphExecutor& graph, const Rect& view)
+    std::span<const std::size_t> Links(const NodeGraphExecutor& graph, const LinkFan::Frame& frame)
     {
         SyncNodes(graph);
         SyncLinks(graph);
@@ -70,10 +81,12 @@ public:
         for (const std::size_t position : m_visited)
             PutRight(graph, position);
         m_linkVisit.clear();
-        m_linkGrid.Query(view, m_linkVisit);
+        m_linkGrid.Query(frame.view, m_linkVisit);
         for (const std::size_t position : m_linkVisit)
             PlaceLink(graph, position);
         std::erase_if(m_linkVisit, [&](std::size_t position) { return !m_linkGrid.PlaceOf(position); });
+        for (Fan& fan : m_fans)
+            ChooseFromFan(graph, fan, frame);
         std::ranges::sort(m_linkVisit);
         return m_linkVisit;
     }
@@ -119,6 +132,18 @@ private:
         FindEntry(graph);
     }
 
+    /// The links from one port, while none of their nodes has moved since they were sorted.
+    struct Fan
+    {
+        int source;
+        std::string port;
+        std::vector<std::size_t> links;
+        LinkFan tree;
+        std::vector<std::size_t> toMissingPorts; ///< Drawn to the screen's corner in every frame.
+        bool isSorted = false;
+        bool isFromCorner = false; ///< Its source lacks the port, so that every link is drawn from the screen's corner.
+    };
+
     void SyncLinks(const NodeGraphExecutor& graph)
     {
         if (m_linksStamp == graph.links.Stamp())
@@ -126,6 +151,7 @@ private:
         m_linksStamp = graph.links.Stamp();
         m_linkGrid.Reset(graph.links.size());
         m_linksOfNode.clear();
+        FindFans(graph);
         for (std::size_t position = 0; position < graph.links.size(); ++position)
         {
             const Link& link = graph.links[position];
@@ -134,6 +160,56 @@ private:
                 m_linksOfNode[link.toNodeId].push_back(position);
             PlaceLink(graph, position);
         }
+    }
+
+    /// Groups the links whose nodes both exist by the port they leave, and keeps the large groups as fans.
+    void FindFans(const NodeGraphExecutor& graph)
+    {
+        m_fans.clear();
+        m_fanOf.assign(graph.links.size(), kNotInFan);
+        std::unordered_map<int, std::unordered_map<std::string, std::vector<std::size_t>>> byPort;
+        for (std::size_t position = 0; position < graph.links.size(); ++position)
+        {
+            const Link& link = graph.links[position];
+            if (graph.GetNodeById(link.fromNodeId) && graph.GetNodeById(link.toNodeId))
+                byPort[link.fromNodeId][link.fromPort].push_back(position);
+        }
+        for (auto& [source, ports] : byPort)
+            for (auto& [port, links] : ports)
+                if (links.size() >= kFanSize)
+                {
+                    for (const std::size_t link : links)
+                        m_fanOf[link] = static_cast<int>(m_fans.size());
+                    m_fans.push_back({source, port, std::move(links), {}, {}});
+                }
+    }
+
+    void SortFan(const NodeGraphExecutor& graph, Fan& fan)
+    {
+        fan.isSorted = true;
+        fan.toMissingPorts.clear();
+        std::vector<LinkFan::Member> members;
+        members.reserve(fan.links.size());
+        fan.isFromCorner = !HasPort(graph.GetNodeById(fan.source)->outputs, fan.port);
+        for (const std::size_t position : fan.links)
+        {
+            const Link& link = graph.links[position];
+            if (HasPort(graph.GetNodeById(link.toNodeId)->inputs, link.toPort))
+                members.push_back({position, GetPortScreenPos(graph, link.toNodeId, link.toPort, false, {})});
+            else
+                fan.toMissingPorts.push_back(position);
+        }
+        fan.tree.Build(std::move(members));
+    }
+
+    void ChooseFromFan(const NodeGraphExecutor& graph, Fan& fan, const LinkFan::Frame& frame)
+    {
+        if (!fan.isSorted)
+            SortFan(graph, fan);
+        m_linkVisit.insert(m_linkVisit.end(), fan.toMissingPorts.begin(), fan.toMissingPorts.end());
+        const ImVec2 source =
+            fan.isFromCorner ? frame.screenCorner : GetPortScreenPos(graph, fan.source, fan.port, true, {});
+        fan.tree.Choose(source, frame, m_linkVisit);
     }
 
     void FindEntry(const NodeGraphExecutor& graph)
@@ -165,6 +241,12 @@ private:
     /// A link lies within the rectangle around its nodes, as its ends lie on them.
     void PlaceLink(const NodeGraphExecutor& graph, std::size_t position)
     {
+        if (m_fanOf[position] != kNotInFan)
+        {
+            // A fan finds where its port is in every frame, and sorts its targets again when one may have moved.
+            m_fans[m_fanOf[position]].isSorted = false;
+            return;
+        }
         const Link& link = graph.links[position];
         const Node* source = graph.GetNodeById(link.fromNodeId);
         const Node* target = graph.GetNodeById(link.toNodeId);
@@ -196,6 +278,8 @@ private:
     std::optional<std::uint64_t> m_linksStamp; ///< Reset whenever the nodes are placed again.
     RectGrid m_linkGrid;
     std::unordered_map<int, std::vector<std::size_t>> m_linksOfNode;
+    std::vector<Fan> m_fans;
+    std::vector<int> m_fanOf; ///< For each link, the fan it belongs to, or `kNotInFan`.
     std::vector<std::size_t> m_linkVisit;
 };
 
@@ -212,9 +296,10 @@ std::span<const std::size_t> NodesToVisit(const NodeGraphExecutor& graph, const 
 }
 
 std::span<const std::size_t> LinksToVisit(const NodeGraphExecutor& graph, const ImDrawList& drawList, ImVec2 origin,
-                                          float margin)
+                                          ImVec2 mouse, const LinkReach& reach)
 {
-    return g_nodesInView.Links(graph, ViewOf(drawList, origin, margin));
+    return g_nodesInView.Links(graph, {ViewOf(drawList, origin, reach.margin), mouse - origin, -origin, reach.hover,
+                                       reach.tangent, kSameWithin});
 }
 
 const Node* FirstEntryNode(const NodeGraphExecutor& graph)

@@ -22,6 +22,9 @@ struct NodeGraphExecutor;
 //   grid again; scripts reach the editor's graph only while they build it on opening a file, after its nodes have been
 //   cleared, and ports are only ever given to a node as it is made.
 // Code that moves another node of a shown graph by writing its `position` has to call `ForgetWhereNodesAre` after.
+//
+// The links of a port that many links leave are kept apart from the grid, as a fan (`LinkFan`), which is sorted again
+// whenever one of its nodes is found at a new place in the same way.
 
 /// The positions in `graph.nodes`, in increasing order, of every node that `DrawNode` can draw or let the mouse act on
 /// in this frame: each node within `margin` of the draw list's view or within `reach` of the mouse, the selected node
@@ -30,11 +33,21 @@ struct NodeGraphExecutor;
 std::span<const std::size_t> NodesToVisit(const NodeGraphExecutor& graph, const ImDrawList& drawList, ImVec2 origin,
                                           ImVec2 mouse, float margin, float reach);
 
+/// How far from its control points a link's curve reaches, in pixels.
+struct LinkReach
+{
+    float margin;  ///< Beyond the bounds of its control points, its stroke and the mouse's reach included.
+    float hover;   ///< Of the mouse, for the link to be hovered.
+    float tangent; ///< Its middle control points, right of its start and left of its end.
+};
+
 /// The positions in `graph.links`, in increasing order, of every link whose nodes both exist and whose curve can
-/// come within `margin` of the view, with every link that has an end on a port its node lacks, and perhaps a few more.
+/// come within `reach.margin` of the view, with every link that has an end on a port its node lacks, and perhaps a
+/// few more; but of many links leaving one port towards targets beyond the view, whose curves stay within a
+/// pixel of each other across the view and none of which comes within `reach.hover` of the mouse, only one.
 /// Takes in where the nodes handed out by `NodesToVisit` are now. Valid until the next call.
 std::span<const std::size_t> LinksToVisit(const NodeGraphExecutor& graph, const ImDrawList& drawList, ImVec2 origin,
-                                          float margin);
+                                          ImVec2 mouse, const LinkReach& reach);
 
 /// The first node named "Entry", or null.
 const Node* FirstEntryNode(const NodeGraphExecutor& graph);

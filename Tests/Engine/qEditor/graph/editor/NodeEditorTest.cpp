@@ -41,6 +41,14 @@ protected:
 
     int Place(NodeType type, ImVec2 position) { return edited.CreateNode(type, position).id; }
 
+    static int CanvasVertices()
+    {
+        for (const ImGuiWindow* window : ImGui::GetCurrentContext()->Windows)
+            if (std::string_view(window->Name).find("NodeEditorCanvas") != std::string_view::npos)
+                return window->DrawList->VtxBuffer.Size;
+        throw std::runtime_error("no canvas");
+    }
+
     void Search(const std::string& text)
     {
         driver.ClickAt(OnScreen({400, 10}), kMouseRight);
@@ -246,6 +254,89 @@ TEST_F(NodeEditor, ALinkAcrossTheViewIsDrawnThoughBothItsEndsAreOutside)
         driver.ClickAt((start + end) / 2.0f, kMouseMiddle);
         EXPECT_TRUE(edited.links.empty()) << from.x;
     }
+}
+
+TEST_F(NodeEditor, OnlyALinkThatCrossesTheViewIsDrawn)
+{
+    const ImVec2 view = CanvasRect().GetSize();
+    const int left = Place(NodeType::Tick, {-3000, 200});
+    const int farLeft = Place(NodeType::Timer, {-2000, 600});
+    const int right = Place(NodeType::Timer, {view.x + 3000, 215});
+    driver.Frame();
+    const int nothingLinked = CanvasVertices();
+
+    edited.CreateLink(left, "exec", farLeft, "exec");
+    driver.Frame();
+    EXPECT_EQ(CanvasVertices(), nothingLinked) << "Both ends and the curve between them are left of the view";
+
+    edited.CreateLink(left, "exec", right, "exec");
+    driver.Frame();
+    EXPECT_GT(CanvasVertices(), nothingLinked);
+}
+
+TEST_F(NodeEditor, AFanOfLinksBeyondTheViewIsDrawnAsFewCurvesThatTheMouseStillPicksOneOf)
+{
+    constexpr int kCalls = 400;
+    const int variable = edited.CreateVariableNode("fanned", "float", "1", {20, 40});
+    driver.Frame();
+    const int alone = CanvasVertices();
+    const ImVec2 view = CanvasRect().GetSize();
+    for (int i = 0; i < kCalls; ++i)
+        edited.CreateLink(variable, "value",
+                          Place(NodeType::Timer, {400.0f + 70.0f * (i % 4), view.y + 3000.0f + 60.0f * i}), "exec");
+    driver.Frame();
+    const int oneLinkMore = [&] {
+        const int lastTarget = edited.nodes.back().id;
+        edited.links.RemoveAt(0);
+        driver.Frame();
+        const int withoutOne = CanvasVertices();
+        edited.CreateLink(variable, "value", lastTarget, "exec");
+        return withoutOne;
+    }();
+    driver.Frame();
+    const int fan = CanvasVertices();
+    ASSERT_GT(fan, alone);
+    EXPECT_LT(fan - alone, kCalls * (fan - oneLinkMore + 1) / 10) << "Most curves are drawn over by others";
+
+    // On the curve to the farthest target, a little way down from the port.
+    constexpr float kAlong = 0.05f;
+    constexpr float kBack = 1.0f - kAlong;
+    const ImVec2 from = Output(variable, "value");
+    const ImVec2 to = Input(edited.links.back().toNodeId, "exec");
+    const ImVec2 tangent{40.0f, 0.0f};
+    const ImVec2 onCurve = from * (kBack * kBack * kBack) + (from + tangent) * (3 * kBack * kBack * kAlong) +
+                           (to - tangent) * (3 * kBack * kAlong * kAlong) + to * (kAlong * kAlong * kAlong);
+    ASSERT_TRUE(CanvasRect().Contains(onCurve));
+    driver.ClickAt(onCurve, kMouseMiddle);
+    EXPECT_EQ(edited.links.size(), static_cast<std::size_t>(kCalls - 1));
+}
+
+TEST_F(NodeEditor, ALinkOfAFanIsDrawnToWhereItsTargetHasMovedAndWithTheLinksThatCameAfter)
+{
+    const int variable = edited.CreateVariableNode("fanned", "float", "1", {20, 40});
+    const float below = CanvasRect().GetSize().y + 3000.0f;
+    for (int i = 0; i < 200; ++i)
+        edited.CreateLink(variable, "value", Place(NodeType::Timer, {400.0f, below + 30.0f * i}), "exec");
+    driver.Frame();
+    const auto pickMiddleOf = [&](int target) {
+        const std::size_t before = edited.links.size();
+        driver.ClickAt((Output(variable, "value") + Input(target, "exec")) / 2.0f, kMouseMiddle);
+        return edited.links.size() == before - 1 &&
+               std::ranges::none_of(edited.links, [&](const Link& link) { return link.toNodeId == target; });
+    };
+
+    // The selected node is the one that the properties panel moves; here it moves from the fan's bundle into view.
+    const int moved = edited.links.back().toNodeId;
+    edited.selectedNodeId = moved;
+    driver.Frame();
+    edited.GetNodeById(moved)->position = {600, 300};
+    driver.Frame();
+    EXPECT_TRUE(pickMiddleOf(moved));
+
+    const int added = Place(NodeType::Timer, {700, 500});
+    edited.CreateLink(variable, "value", added, "exec");
+    driver.Frame();
+    EXPECT_TRUE(pickMiddleOf(added));
 }
 
 TEST_F(NodeEditor, ANodeIsFoundWhereItWasDraggedToAfterItsOldPlaceIsPannedAway)
