@@ -116,20 +116,35 @@ std::string WriteSmallModel(const TempDir& folder)
     return path;
 }
 
-void BareSmallImport(benchmark::State& state)
+/// `ImportModel` of the small model's bytes in this process, with `settle` untimed before each import, as
+/// `LoadUnseenModels` has: an import after an idle gap costs several times one hot in a loop, in a process of its own
+/// as in this one, so both sides of a ratio wait alike.
+void ImportSmallModelInProcess(benchmark::State& state, std::chrono::milliseconds settle)
 {
     const TempDir folder;
     const std::string bytes = ReadTestFile(WriteSmallModel(folder));
     for (auto _ : state)
     {
+        state.PauseTiming();
+        std::this_thread::sleep_for(settle);
+        state.ResumeTiming();
         if (!ImportModel({bytes.begin(), bytes.end()}, ".stl", nullptr).succeeded)
             state.SkipWithError("the model did not import");
     }
 }
 
-/// Each import takes a process that the server has forked and warmed ahead: imports one right after another also wait
-/// for that, which `LoadSmallModelsInARow` shows.
+/// The time between models that a user opens one by one, untimed before each import of a small model.
 constexpr std::chrono::milliseconds kBetweenOpenedModels{5};
+
+void BareSmallImport(benchmark::State& state)
+{
+    ImportSmallModelInProcess(state, kBetweenOpenedModels);
+}
+
+void BareSmallImportsInARow(benchmark::State& state)
+{
+    ImportSmallModelInProcess(state, {});
+}
 
 void LoadSmallModel(benchmark::State& state)
 {
@@ -137,6 +152,8 @@ void LoadSmallModel(benchmark::State& state)
     LoadUnseenModels(state, WriteSmallModel(folder), folder, kBetweenOpenedModels);
 }
 
+/// Each import takes a process that the server has forked and warmed ahead: imports one right after another also wait
+/// for that.
 void LoadSmallModelsInARow(benchmark::State& state)
 {
     const TempDir folder;
@@ -176,6 +193,7 @@ const RatioTarget kModelTarget("LoadModel", "BareAssimpImport", 1.15);
 
 BENCHMARK(BareSmallImport)->Unit(benchmark::kMicrosecond);
 BENCHMARK(LoadSmallModel)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BareSmallImportsInARow)->Unit(benchmark::kMicrosecond);
 BENCHMARK(LoadSmallModelsInARow)->Unit(benchmark::kMicrosecond);
 const RatioTarget kSmallModelTarget("LoadSmallModel", "BareSmallImport", 3);
 

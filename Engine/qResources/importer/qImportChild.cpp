@@ -21,6 +21,7 @@
 #include <cstring>
 #include <new>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace
@@ -74,10 +75,42 @@ void MapCode()
     asm volatile("" : : "r"(stack) : "memory");
 }
 
-void WarmUp()
+/// A model of our own, known to be sound, that a spare imports while it waits.
+constexpr std::string_view kWarmModel = "solid warm\n"
+                                        "facet normal 0 0 1\n"
+                                        "outer loop\n"
+                                        "vertex 0 0 0\n"
+                                        "vertex 1 0 0\n"
+                                        "vertex 0 1 0\n"
+                                        "endloop\n"
+                                        "endfacet\n"
+                                        "endsolid warm\n";
+constexpr const char* kWarmHint = ".stl";
+
+/// Imports `kWarmModel` as a user's file would be imported, records and all, so that the code, data and heap pages
+/// that an import touches are in place before the spare is handed a file. Nothing of it is kept: the scene is freed
+/// and the records go to a file that is closed.
+void ImportWarmModel(Assimp::Importer& importer)
+{
+    std::vector<char> bytes(kWarmModel.begin(), kWarmModel.end());
+    std::string reason;
+    if (const aiScene* scene = ReadModelScene(importer, bytes, kWarmHint, reason))
+    {
+        const int records = memfd_create("warm records", MFD_CLOEXEC);
+        if (records >= 0)
+        {
+            WriteMeshRecords(*scene, records);
+            close(records);
+        }
+    }
+    importer.FreeScene();
+}
+
+void WarmUp(Assimp::Importer& importer)
 {
     MapCode();
     WarmStack();
+    ImportWarmModel(importer);
     // Kept by the allocator once freed, so that the import's first allocations find their pages in place.
     if (char* heap = static_cast<char*>(std::malloc(kWarmHeap)))
     {
@@ -221,7 +254,7 @@ void ServeOneImport(int orders, pid_t server, Assimp::Importer& importer)
     close_range(STDERR_FILENO + 1, static_cast<unsigned int>(orders - 1), 0);
     close_range(static_cast<unsigned int>(orders + 1), ~0U, 0);
 
-    WarmUp();
+    WarmUp(importer);
     ImportMessages::Order order;
     Files files;
     if (!TakeOrder(orders, order, files))

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -38,6 +39,7 @@ struct Import
     pid_t id;
     int handle;
     int reply;
+    bool killed = false; ///< Once its service has hung up: its hang-up is not watched again until it has ended.
 };
 
 /// A process forked ahead of the next request, so that the request does not wait for the fork, nor for the spare to
@@ -84,19 +86,43 @@ std::uint64_t OwnAddressSpace()
     return pages * static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE));
 }
 
-/// What a new import may take: a share of what the machine has available now, split with the imports that run already,
-/// on top of what it inherits. Never more than the request allows.
-std::uint64_t MemoryLimit(std::uint64_t requested, std::size_t running)
+/// What the machine has available, and what the server maps, as read at one moment. Reading them takes a good part of
+/// a small import, so the server reads them after each import has started and at least once a second while it waits,
+/// not while an import waits for its limit.
+class MemoryReading
 {
-    std::uint64_t available = MemoryInfo("MemAvailable:");
-    if (available == 0)
-        available = MemoryInfo("MemTotal:");
-    if (available == 0)
-        return requested;
-    const std::uint64_t share = available / kShareDenominator * kShareNumerator / (running + 1);
-    const std::uint64_t limit = OwnAddressSpace() + share;
-    return requested == 0 ? limit : std::min(requested, limit);
-}
+public:
+    MemoryReading() { Refresh(); }
+
+    void Refresh()
+    {
+        m_available = MemoryInfo("MemAvailable:");
+        if (m_available == 0)
+            m_available = MemoryInfo("MemTotal:");
+        m_ownAddressSpace = OwnAddressSpace();
+        m_takenAt = std::chrono::steady_clock::now();
+    }
+
+    bool IsStale() const { return std::chrono::steady_clock::now() - m_takenAt >= kLongestAge; }
+
+    /// What a new import may take: a share of what the machine has available, split with the imports that run
+    /// already, on top of what it inherits. Never more than the request allows.
+    std::uint64_t LimitFor(std::uint64_t requested, std::size_t running) const
+    {
+        if (m_available == 0)
+            return requested;
+        const std::uint64_t share = m_available / kShareDenominator * kShareNumerator / (running + 1);
+        const std::uint64_t limit = m_ownAddressSpace + share;
+        return requested == 0 ? limit : std::min(requested, limit);
+    }
+
+    static constexpr std::chrono::seconds kLongestAge{1};
+
+private:
+    std::uint64_t m_available = 0;
+    std::uint64_t m_ownAddressSpace = 0;
+    std::chrono::steady_clock::time_point m_takenAt;
+};
 
 /// Sends `bytes` with `files` attached, as one message.
 bool SendWithFiles(int socket, const void* bytes, std::size_t size, std::span<const int> files)
@@ -165,16 +191,28 @@ private:
         for (const Import& import : m_imports)
         {
             watched.push_back({.fd = import.handle, .events = POLLIN});
-            // A service that no longer waits for an import has hung up its reply socket.
-            watched.push_back({.fd = import.reply, .events = 0});
+            // A service that no longer waits for an import has hung up its reply socket. That stays so until the
+            // import has ended, and a negative descriptor keeps poll from waking at once for it again.
+            watched.push_back({.fd = import.killed ? -1 : import.reply, .events = 0});
         }
-        if (poll(watched.data(), watched.size(), -1) < 0)
+        const int ready = poll(watched.data(), watched.size(),
+                               static_cast<int>(std::chrono::milliseconds(MemoryReading::kLongestAge).count()));
+        if (ready < 0)
             return errno == EINTR;
+        // After what woke the server has been served, so that no request waits for it.
+        const auto refreshAfter = [this](bool serving) {
+            if (m_memory.IsStale())
+                m_memory.Refresh();
+            return serving;
+        };
 
         for (std::size_t i = 0; i < m_imports.size(); ++i)
         {
             if (watched[1 + 2 * i + 1].revents & (POLLHUP | POLLERR))
+            {
                 kill(m_imports[i].id, SIGKILL);
+                m_imports[i].killed = true;
+            }
         }
         // Ended imports are taken out in reverse, so that the indices of the others stay.
         for (std::size_t i = m_imports.size(); i-- > 0;)
@@ -183,8 +221,8 @@ private:
                 Reap(i);
         }
         if (watched[0].revents & POLLIN)
-            return TakeRequest();
-        return (watched[0].revents & (POLLHUP | POLLERR)) == 0;
+            return refreshAfter(TakeRequest());
+        return refreshAfter((watched[0].revents & (POLLHUP | POLLERR)) == 0);
     }
 
     void Reap(std::size_t index)
@@ -295,7 +333,7 @@ private:
             return;
         }
         // Said before the order is handed over, since the import says itself when it has ended.
-        const Order order{request, MemoryLimit(request.memoryBytes, m_imports.size())};
+        const Order order{request, m_memory.LimitFor(request.memoryBytes, m_imports.size())};
         const Spare started = m_spares.front();
         m_spares.erase(m_spares.begin());
         Send(reply, {.kind = ReplyKind::kStarted, .memoryBytes = order.memoryBytes}, started.handle);
@@ -311,12 +349,14 @@ private:
             return;
         }
         m_imports.push_back({started.id, started.handle, reply});
+        m_memory.Refresh();
     }
 
     Assimp::Importer& m_importer;
     pid_t m_id;
     std::vector<Import> m_imports;
     std::vector<Spare> m_spares;
+    MemoryReading m_memory;
 };
 } // namespace
 
