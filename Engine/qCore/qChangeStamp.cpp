@@ -1,9 +1,8 @@
 #include "qChangeStamp.h"
 
-#include <atomic>
+std::atomic<std::uint64_t> ChangeStamp::s_last{0};
 
 std::uint64_t ChangeStamp::Next()
 {
-    static std::atomic<std::uint64_t> last{0};
-    return last.fetch_add(1, std::memory_order_relaxed) + 1;
+    return s_last.fetch_add(1, std::memory_order_relaxed) + 1;
 }

@@ -1,23 +1,43 @@
 #pragma once
 
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 inline constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
 inline constexpr std::string_view kBlanks = " \t";
 
-/// `a == b` for the short names of pins, ports and properties. Compared in place, a name of a few characters costs
-/// less than the library call that comparing strings makes; a longer one is left to that call.
+/// `a == b` for the short names of pins, ports, properties and nodes. A name of up to 16 characters is compared in
+/// place, a word or two at a time, which costs less than the library call that comparing strings makes; a longer one is
+/// left to that call.
 constexpr bool SameName(std::string_view a, std::string_view b) noexcept
 {
-    constexpr std::size_t kComparedInPlace = 8;
     if (a.size() != b.size())
         return false;
-    if (a.size() > kComparedInPlace)
+    if (a.size() > 2 * sizeof(std::uint64_t))
         return a == b;
+    if (!std::is_constant_evaluated())
+    {
+        // The first and the last word, which may overlap, cover a name of one to two words.
+        const auto sameEnds = [&]<typename Word>(Word) {
+            const auto word = [](const char* text) {
+                Word value;
+                std::memcpy(&value, text, sizeof(Word));
+                return value;
+            };
+            const std::size_t last = a.size() - sizeof(Word);
+            return ((word(a.data()) ^ word(b.data())) | (word(a.data() + last) ^ word(b.data() + last))) == 0;
+        };
+        if (a.size() >= sizeof(std::uint64_t))
+            return sameEnds(std::uint64_t{});
+        if (a.size() >= sizeof(std::uint32_t))
+            return sameEnds(std::uint32_t{});
+    }
     for (std::size_t i = 0; i < a.size(); ++i)
         if (a[i] != b[i])
             return false;

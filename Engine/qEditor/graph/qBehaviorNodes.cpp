@@ -169,8 +169,9 @@ void NoteResultType(NodeGraphExecutor& graph, Node& node, const KeptCall& kept, 
 void PublishResult(NodeGraphExecutor& graph, Node& node, NodeRuntime& kept, const VariantValue& result, bool hasResult,
                    const InputValues& inputs)
 {
-    // Written in place, as a call's result nearly always has the kind of the one before.
-    GraphValue& value = kept.runValues[PortName::kResult];
+    // Written in place, as a call's result nearly always has the kind of the one before, and without a new revision,
+    // which would move `ChangeStamp::Latest` and send the next look at every node's kept values the long way.
+    GraphValue& value = kept.runValues.Unrevised(PortName::kResult);
     AssignVariantToGraphValue(value, result);
     const KeptCall& variables = FindResultVariables(graph, node, kept.call, hasResult);
     *variables.resultVariable = value;

@@ -8,7 +8,6 @@
 #include "ui/qUIKeys.h"
 
 #include <array>
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <unordered_map>
@@ -96,25 +95,6 @@ struct NodeGraphExecutor
     void ResetInputStates();
 };
 
-/// `a == b` for node names, compared in words up to 16 characters: a node's name is read at every check of what it
-/// keeps, and is often longer than the names of pins.
-inline bool SameNodeName(std::string_view a, std::string_view b)
-{
-    constexpr std::size_t kWord = sizeof(std::uint64_t);
-    const auto word = [](const char* text) {
-        std::uint64_t value;
-        std::memcpy(&value, text, kWord);
-        return value;
-    };
-    if (a.size() != b.size())
-        return false;
-    if (a.size() < kWord || a.size() > 2 * kWord)
-        return SameName(a, b);
-    // The first and the last eight characters, which may overlap, cover the name.
-    const std::size_t last = a.size() - kWord;
-    return ((word(a.data()) ^ word(b.data())) | (word(a.data() + last) ^ word(b.data() + last))) == 0;
-}
-
 /// Whether every key of what `node` keeps matches the node and its graph as they are now.
 inline bool IsKeptFresh(const Node& node, const NodeList& nodes, const LinkList& links, const GraphVariables& variables)
 {
@@ -127,7 +107,7 @@ inline bool IsKeptFresh(const Node& node, const NodeList& nodes, const LinkList&
         (keys.properties ^ node.properties.Revision()) | (keys.nodes ^ nodes.Stamp()) | (keys.links ^ links.Stamp()) |
         (keys.variables ^ variables.Stamp()) | (keys.registry.restores ^ registry.restores) |
         (keys.registry.size ^ registry.size);
-    return differences == 0 && SameNodeName(keys.name, node.name);
+    return differences == 0 && SameName(keys.name, node.name);
 }
 
 inline bool IsKeptFresh(const Node& node, const NodeGraphExecutor& graph)
@@ -142,7 +122,12 @@ inline NodeRuntime& KeptFor(const Node& node, const NodeList& nodes, const LinkL
                             const GraphVariables& variables)
 {
     NodeRuntime& kept = node.runtime.m_value;
-    if (!IsKeptFresh(node, nodes, links, variables))
+    const RuntimeKeys& keys = kept.keys;
+    // Nearly always nothing has changed since the keys were last noted: then the stamps need no look, only what is
+    // written in place.
+    const bool isUnchanged =
+        keys.checkedAt == ChangeStamp::Latest() && keys.type == node.type && SameName(keys.name, node.name);
+    if (!isUnchanged)
         DropStale(kept, node, nodes, links, variables);
     return kept;
 }

@@ -63,6 +63,14 @@ public:
         return value ? *value : m_entries.emplace_back(name, Value{}).second;
     }
 
+    /// `operator[]` that leaves `Revision`, and so `ChangeStamp::Latest`, as they are: only for a map from whose
+    /// entries nothing is worked out, such as what a node computed when it last ran, written on every run.
+    Value& Unrevised(std::string_view name)
+    {
+        const Value* value = std::as_const(*this).Find(name);
+        return value ? const_cast<Value&>(*value) : m_entries.emplace_back(name, Value{}).second;
+    }
+
     bool contains(std::string_view name) const { return Find(name) != nullptr; }
     void erase(std::string_view name)
     {

@@ -34,6 +34,7 @@ void NoteKeys(RuntimeKeys& keys, const Node& node, const NodeList& nodes, const 
     keys.links = links.Stamp();
     keys.variables = variables.Stamp();
     keys.registry = CurrentFunctionRegistryState();
+    keys.checkedAt = ChangeStamp::Latest();
 }
 
 } // namespace

@@ -40,6 +40,10 @@ struct RuntimeKeys
     std::uint64_t links = 0;      ///< `LinkList::Stamp`.
     std::uint64_t variables = 0;  ///< `GraphVariables::Stamp`.
     FunctionRegistryState registry;
+
+    /// `ChangeStamp::Latest` when all of the above were last noted. While it has not moved, no stamp has changed, nor
+    /// the registry, so of these only the type and the name, which are written in place, can differ.
+    std::uint64_t checkedAt = 0;
 };
 
 /// What the node's type and properties make of it. Keys: type, properties.
@@ -159,6 +163,7 @@ class KeptRuntime
 /// The width that the node editor keeps for the node.
 KeptNodeWidth& KeptWidthOf(const Node& node);
 
-/// Drops the parts of `kept` whose keys differ from the node and the graph as they are now, and notes the keys.
+/// Drops the parts of `kept` whose keys differ from the node and the graph as they are now, and notes the keys and
+/// `ChangeStamp::Latest`.
 void DropStale(NodeRuntime& kept, const Node& node, const NodeList& nodes, const LinkList& links,
                const GraphVariables& variables);

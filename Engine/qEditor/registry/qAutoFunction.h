@@ -19,12 +19,12 @@ struct AutoFunctionN
                   const std::vector<std::string>& paramTypes)
     {
         GetSignatureRegistry<Args...>()[name] = std::move(fn);
-        GetFunctionRegistry().push_back({.name = name,
-                                         .paramCount = sizeof...(Args),
-                                         .invoker = AutoFunctionNInvoker<Args...>{name},
-                                         .returnType = kVoidTypeName,
-                                         .paramNames = paramNames,
-                                         .paramTypes = paramTypes});
+        RegisterFunction({.name = name,
+                          .paramCount = sizeof...(Args),
+                          .invoker = AutoFunctionNInvoker<Args...>{name},
+                          .returnType = kVoidTypeName,
+                          .paramNames = paramNames,
+                          .paramTypes = paramTypes});
     }
 };
 
@@ -44,12 +44,12 @@ struct AutoFunctionAny<R (*)(Args...)>
         if constexpr (std::is_void_v<R>)
             AutoFunctionN<Args...>(name, fn, names, types);
         else
-            GetFunctionRegistry().push_back({.name = name,
-                                             .paramCount = sizeof...(Args),
-                                             .invoker = AutoFunctionAnyInvoker<R, Args...>{fn},
-                                             .returnType = typeid(R).name(),
-                                             .paramNames = names,
-                                             .paramTypes = types});
+            RegisterFunction({.name = name,
+                              .paramCount = sizeof...(Args),
+                              .invoker = AutoFunctionAnyInvoker<R, Args...>{fn},
+                              .returnType = typeid(R).name(),
+                              .paramNames = names,
+                              .paramTypes = types});
     }
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "qChangeStamp.h"
 #include "qVariant.h"
 
 #include <algorithm>
@@ -32,12 +33,20 @@ struct FunctionRecord
     bool HasResult() const { return !returnType.empty() && returnType != kVoidTypeName; }
 };
 
-/// Every record in registration order; a name may occur more than once. Append only, or put back whole with
-/// `RestoreFunctionRegistry`.
+/// Every record in registration order; a name may occur more than once. Append only, with `RegisterFunction`, or put
+/// back whole with `RestoreFunctionRegistry`.
 inline std::vector<FunctionRecord>& GetFunctionRegistry()
 {
     static std::vector<FunctionRecord> registry;
     return registry;
+}
+
+/// Appends a record. It also moves `ChangeStamp::Latest` on, so that what a node found in the registry is looked at
+/// again: a record appended without it is seen only once something else has changed.
+inline void RegisterFunction(FunctionRecord record)
+{
+    GetFunctionRegistry().push_back(std::move(record));
+    ChangeStamp::Advance();
 }
 
 namespace detail
@@ -94,6 +103,7 @@ inline void RestoreFunctionRegistry(std::vector<FunctionRecord> records)
     GetFunctionRegistry() = std::move(records);
     detail::GetFunctionIndex() = {};
     ++detail::GetFunctionRegistryRestores();
+    ChangeStamp::Advance();
 }
 
 /// One state of the registry. Records are only appended or put back whole, so while the state is the same, so is

@@ -152,3 +152,23 @@ TEST(Text, ControlCharactersAreEscapedAndEverythingElseKept)
         EXPECT_EQ(EscapeControlCharacters(text), escaped) << PrintToString(text);
 }
 } // namespace
+
+TEST(Text, NamesAreTheSameOnlyWhenEveryCharacterIs)
+{
+    // Views into the middle of longer texts, so that a comparison which read past either end would see the neighbours.
+    const std::string text = "<abcdefghijklmnopqrstu>";
+    for (std::size_t size = 0; size <= 21; ++size)
+    {
+        std::string other = text;
+        const std::string_view name(text.data() + 1, size);
+        EXPECT_TRUE(SameName(name, std::string_view(other.data() + 1, size))) << size;
+        EXPECT_FALSE(SameName(name, std::string_view(other.data() + 1, size + 1))) << size;
+        for (std::size_t at = 0; at < size; ++at)
+        {
+            other[at + 1] = '*';
+            EXPECT_FALSE(SameName(name, std::string_view(other.data() + 1, size))) << size << " at " << at;
+            other[at + 1] = text[at + 1];
+        }
+    }
+    static_assert(SameName("then0", "then0") && !SameName("then0", "then1"));
+}
