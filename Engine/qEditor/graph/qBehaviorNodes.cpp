@@ -14,7 +14,9 @@ namespace
 {
 
 /// Gives what the node keeps, brought up to date after gathering, which may have changed the node's properties.
-NodeRuntime& GatherInputs(NodeGraphExecutor& graph, Node& node, VisitedNodes& visited, InputValues& inputs)
+/// Every node that runs comes through here, so it is always inlined into its one caller, whatever else the file holds.
+[[gnu::always_inline]] inline NodeRuntime& GatherInputs(NodeGraphExecutor& graph, Node& node, VisitedNodes& visited,
+                                                        InputValues& inputs)
 {
     const NodeEvalContext context = MakeNodeEvalContext(node, graph);
     context.BuildInputContext(visited, inputs);
