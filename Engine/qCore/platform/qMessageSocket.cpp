@@ -69,6 +69,11 @@ MessageSockets CreateMessageSockets()
 
 bool SendMessage(const OpenFile& socket, std::span<const char> bytes, std::span<const int> files)
 {
+    return SendMessage(socket.Descriptor(), bytes, files);
+}
+
+bool SendMessage(int socket, std::span<const char> bytes, std::span<const int> files)
+{
     if (files.size() > kMostFilesInAMessage)
         return false;
     iovec part{.iov_base = const_cast<char*>(bytes.data()), .iov_len = bytes.size()};
@@ -84,8 +89,7 @@ bool SendMessage(const OpenFile& socket, std::span<const char> bytes, std::span<
         control->cmsg_len = CMSG_LEN(sizeof(int) * files.size());
         std::memcpy(CMSG_DATA(control), files.data(), sizeof(int) * files.size());
     }
-    return TEMP_FAILURE_RETRY(sendmsg(socket.Descriptor(), &header, MSG_NOSIGNAL)) ==
-           static_cast<ssize_t>(bytes.size());
+    return TEMP_FAILURE_RETRY(sendmsg(socket, &header, MSG_NOSIGNAL)) == static_cast<ssize_t>(bytes.size());
 }
 
 Receipt ReceiveMessage(const OpenFile& socket, std::chrono::steady_clock::time_point deadline, std::size_t longest,

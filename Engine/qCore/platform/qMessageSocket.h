@@ -20,6 +20,9 @@ QCORE_API MessageSockets CreateMessageSockets();
 /// Sends `bytes`, and a copy of each of `files`, as one message. False when the other end is gone.
 QCORE_API bool SendMessage(const OpenFile& socket, std::span<const char> bytes, std::span<const int> files = {});
 
+/// The same, through a socket that is only a descriptor, as in the import server.
+QCORE_API bool SendMessage(int socket, std::span<const char> bytes, std::span<const int> files = {});
+
 struct ReceivedMessage
 {
     std::vector<char> bytes;

@@ -1,5 +1,6 @@
 #include "qImportServer.h"
 
+#include "platform/qMessageSocket.h"
 #include "qImportChild.h"
 #include "qImportMessages.h"
 
@@ -124,32 +125,16 @@ private:
     std::chrono::steady_clock::time_point m_takenAt;
 };
 
-/// Sends `bytes` with `files` attached, as one message.
-bool SendWithFiles(int socket, const void* bytes, std::size_t size, std::span<const int> files)
+/// The bytes of one fixed-size message.
+template <typename Message>
+std::span<const char> BytesOf(const Message& message)
 {
-    iovec part{.iov_base = const_cast<void*>(bytes), .iov_len = size};
-    union
-    {
-        char bytes[CMSG_SPACE(sizeof(int) * kRequestFiles)];
-        cmsghdr alignment;
-    } room = {};
-    msghdr header{.msg_iov = &part, .msg_iovlen = 1};
-    if (!files.empty())
-    {
-        header.msg_control = room.bytes;
-        header.msg_controllen = CMSG_SPACE(sizeof(int) * files.size());
-        cmsghdr* control = CMSG_FIRSTHDR(&header);
-        control->cmsg_level = SOL_SOCKET;
-        control->cmsg_type = SCM_RIGHTS;
-        control->cmsg_len = CMSG_LEN(sizeof(int) * files.size());
-        std::memcpy(CMSG_DATA(control), files.data(), sizeof(int) * files.size());
-    }
-    return TEMP_FAILURE_RETRY(sendmsg(socket, &header, MSG_NOSIGNAL)) == static_cast<ssize_t>(size);
+    return {reinterpret_cast<const char*>(&message), sizeof(message)};
 }
 
 bool Send(int socket, const Reply& reply, int file = -1)
 {
-    return SendWithFiles(socket, &reply, sizeof(reply), file < 0 ? std::span<const int>() : std::span(&file, 1));
+    return SendMessage(socket, BytesOf(reply), file < 0 ? std::span<const int>() : std::span(&file, 1));
 }
 
 void EndAndReap(pid_t id)
@@ -337,7 +322,7 @@ private:
         const Spare started = m_spares.front();
         m_spares.erase(m_spares.begin());
         Send(reply, {.kind = ReplyKind::kStarted, .memoryBytes = order.memoryBytes}, started.handle);
-        const bool handed = SendWithFiles(started.orders, &order, sizeof(order), files);
+        const bool handed = SendMessage(started.orders, BytesOf(order), files);
         const int error = errno;
         close(started.orders);
         if (!handed)
