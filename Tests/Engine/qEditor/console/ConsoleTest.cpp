@@ -64,6 +64,18 @@ struct ConsoleTest : EditorTest
         driver.Frames(2);
     }
 
+    /// Clicks into the line and runs each of `lines` with Enter, each typed right after the Enter before it.
+    void RunOneAfterAnother(std::initializer_list<const char*> lines)
+    {
+        driver.Click("##Input");
+        driver.Frames(2);
+        for (const char* line : lines)
+        {
+            driver.Type(line);
+            driver.Tap(UIKey::Enter);
+        }
+    }
+
     int fizz = 1;
     Console console;
 };
@@ -199,13 +211,7 @@ TEST_F(ConsoleTest, TypingGoesOnAfterACompletionAndAfterALineHasRun)
 
 TEST_F(ConsoleTest, TheLineKeepsEveryKeyTypedRightAfterEnter)
 {
-    driver.Click("##Input");
-    driver.Frames(2);
-    for (const char* line : {"zzJump a", "zzJump b"})
-    {
-        driver.Type(line);
-        driver.Tap(UIKey::Enter);
-    }
+    RunOneAfterAnother({"zzJump a", "zzJump b"});
     EXPECT_THAT(g_calls, ElementsAre("b"));
 
     // Enter and the next line's keys come in before one frame is drawn.
@@ -222,13 +228,7 @@ TEST_F(ConsoleTest, TheLineKeepsEveryKeyTypedRightAfterEnter)
 
 TEST_F(ConsoleTest, UpAndDownWithoutCompletionsBringBackTheLinesThatRan)
 {
-    driver.Click("##Input");
-    driver.Frames(2);
-    for (const char* line : {"fizz = 5", "zzJump x"})
-    {
-        driver.Type(line);
-        driver.Tap(UIKey::Enter);
-    }
+    RunOneAfterAnother({"fizz = 5", "zzJump x"});
     for (const UIKey key : {UIKey::UpArrow, UIKey::UpArrow, UIKey::UpArrow, UIKey::DownArrow, UIKey::UpArrow})
         driver.Tap(key);
     EXPECT_FALSE(driver.Has("[var] fizz")) << "A line brought back offers no completions";
