@@ -9,30 +9,6 @@
 namespace
 {
 
-struct TypedReading
-{
-    const char* typeName; ///< As `typeid` gives it, and so as the registry lists it.
-    VarType type;
-};
-
-template <typename T>
-TypedReading ReadingOf()
-{
-    return {typeid(T).name(), VarTypeOf<T>()};
-}
-
-const TypedReading* FindReading(const std::string& typeName)
-{
-    static const TypedReading kReadings[] = {ReadingOf<bool>(),        ReadingOf<int>(),  ReadingOf<float>(),
-                                             ReadingOf<std::string>(), ReadingOf<Vec3>(), ReadingOf<Vec2>()};
-    for (const TypedReading& reading : kReadings)
-    {
-        if (typeName == reading.typeName)
-            return &reading;
-    }
-    return nullptr;
-}
-
 /// The text as the invoker is to read it, when all of it reads as the type.
 template <typename T>
 std::optional<std::string> ReadAs(const std::string& text)
@@ -45,23 +21,29 @@ std::optional<std::string> ReadAs(const std::string& text)
     return text;
 }
 
-std::optional<std::string> ReadTyped(VarType type, const std::string& text)
+struct TypedReading
 {
-    switch (type)
+    const char* typeName; ///< As `typeid` gives it, and so as the registry lists it.
+    VarType type;
+    std::optional<std::string> (*read)(const std::string& text);
+};
+
+template <typename T>
+TypedReading ReadingOf()
+{
+    return {typeid(T).name(), VarTypeOf<T>(), &ReadAs<T>};
+}
+
+const TypedReading* FindReading(const std::string& typeName)
+{
+    static const TypedReading kReadings[] = {ReadingOf<bool>(),        ReadingOf<int>(),  ReadingOf<float>(),
+                                             ReadingOf<std::string>(), ReadingOf<Vec3>(), ReadingOf<Vec2>()};
+    for (const TypedReading& reading : kReadings)
     {
-    case VarType::Bool:
-        return ReadAs<bool>(text);
-    case VarType::Int:
-        return ReadAs<int>(text);
-    case VarType::Float:
-        return ReadAs<float>(text);
-    case VarType::Vec3:
-        return ReadAs<Vec3>(text);
-    case VarType::Vec2:
-        return ReadAs<Vec2>(text);
-    default:
-        return text;
+        if (typeName == reading.typeName)
+            return &reading;
     }
+    return nullptr;
 }
 
 std::string ParameterName(const FunctionRecord& function, std::size_t index)
@@ -82,7 +64,7 @@ std::optional<std::vector<std::string>> ReadTypedArguments(const FunctionRecord&
         const TypedReading* reading = FindReading(function.paramTypes[i]);
         if (!reading)
             continue;
-        std::optional<std::string> text = ReadTyped(reading->type, texts[i]);
+        std::optional<std::string> text = reading->read(texts[i]);
         if (!text)
         {
             if (refusal)
