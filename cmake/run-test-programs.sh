@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs every test program of a build once, whole and in a shuffled order, each as one process from its own folder,
 # on a virtual display: a case that leans on what an earlier case left behind fails here, though CTest, which starts
-# every case afresh, passes it.
+# every case afresh, passes it. The order's seed is printed, so that a failing order can be run again with
+# --gtest_random_seed=N; a program that runs past its time is shown with what each of its processes waits in, and fails.
 #
 #   cmake/run-test-programs.sh [BUILD FOLDER] [GTEST ARGUMENTS...]
 set -euo pipefail
@@ -19,12 +20,42 @@ for program in "$build"/bin/*Tests "$build"/Tests/*/*Tests; do
         programs+=("$program")
     fi
 done
+# Far longer than the slowest program needs; only a program that hangs reaches it.
+time_limit=1200
+
+# What every process of the machine waits in, and the stacks of the test program's threads.
+show_hang() {
+    local name=$1
+    echo "-- processes, and what each waits in"
+    ps -eo pid,ppid,stat,etimes,rss,wchan:24,args --forest | cut -c1-240
+    for id in $(pgrep -f -- "^\./$name --gtest_shuffle --gtest_random_seed=$seed" || true); do
+        if command -v gdb >/dev/null; then
+            echo "-- threads of process $id"
+            timeout 60 gdb -p "$id" -batch -ex "thread apply all bt 30" 2>/dev/null | grep -E '^(Thread|#)' || true
+        fi
+    done
+}
+
 failed=()
 for program in "${programs[@]}"; do
-    echo "== $program"
-    if ! (cd "$(dirname "$program")" &&
-        xvfb-run --auto-servernum --server-args="-screen 0 1600x900x24 -noreset" \
-            "./$(basename "$program")" --gtest_shuffle --gtest_brief=1 "$@"); then
+    seed=$((RANDOM % 99999 + 1))
+    echo "== $program (--gtest_random_seed=$seed)"
+    (cd "$(dirname "$program")" &&
+        exec xvfb-run --auto-servernum --server-args="-screen 0 1600x900x24 -noreset" \
+            "./$(basename "$program")" --gtest_shuffle --gtest_random_seed="$seed" --gtest_brief=1 "$@") &
+    runner=$!
+    waited=0
+    while kill -0 "$runner" 2>/dev/null && ((waited < time_limit)); do
+        sleep 1
+        waited=$((waited + 1))
+    done
+    if kill -0 "$runner" 2>/dev/null; then
+        echo "$program ran for more than $time_limit s"
+        show_hang "$(basename "$program")"
+        pkill -KILL -f -- "--gtest_random_seed=$seed" || true
+        wait "$runner" || true
+        failed+=("$program")
+    elif ! wait "$runner"; then
         failed+=("$program")
     fi
 done

@@ -6,15 +6,19 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <system_error>
+#include <thread>
 
 namespace
 {
 
 constexpr int kNotStarted = 127;
 constexpr int kKilledBySignal = 128;
+/// As long as a sanitized program on a busy machine may need to end.
+constexpr std::chrono::seconds kPatience{90};
 
 void Redirect(int stream, const std::string& file)
 {
@@ -64,6 +68,10 @@ std::optional<ChildProcess::Ending> ChildProcess::Poll()
 
 ChildProcess::Ending ChildProcess::Wait()
 {
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (!Poll() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    Signal(SIGKILL);
     Reap(0);
     return m_ending.value();
 }

@@ -26,6 +26,8 @@ public:
 
     /// Empty while the program runs.
     std::optional<Ending> Poll();
+    /// Waits for the program to end, and kills it once it has had as long as a failing test may take: a program that
+    /// hangs fails its test rather than holding up every test after it.
     Ending Wait();
 
     std::string Out() const { return ReadTestFile(m_folder / "out"); }
