@@ -8,6 +8,7 @@
 #include "qMeshRecords.h"
 
 #include <fcntl.h>
+#include <poll.h>
 
 #include <algorithm>
 #include <cstring>
@@ -34,9 +35,6 @@ constexpr const char* kAllocatorSettings =
     "GLIBC_TUNABLES=glibc.malloc.hugetlb=1:glibc.malloc.top_pad=268435456:"
     "glibc.malloc.mmap_threshold=33554432:glibc.malloc.trim_threshold=4294967295";
 
-/// A killed process ends at once; this only keeps a wait from being endless.
-constexpr std::chrono::minutes kKilledProcessEnds{1};
-
 /// The time limit of a file: this much for any file, and this much more for each MiB it starts, up to the longest.
 constexpr std::chrono::seconds kTimeForAnyFile{5};
 constexpr std::chrono::seconds kTimePerMiB{1};
@@ -53,6 +51,18 @@ constexpr std::uint64_t kSurelyAffordable = 16 * kBytesInAMiB;
 
 /// Past this much, a failed read of the meshes gives the memory it took back to the machine at once.
 constexpr std::uint64_t kLargeFailure = 64 * kBytesInAMiB;
+
+/// Spares kept: two let imports that follow each other closely, as at start-up, each find one that is warm.
+constexpr std::size_t kSpares = 2;
+
+/// The share of what the machine has available that the imports running at once may take between them, on top of
+/// what each inherits from the server: the rest is the editor's, to copy in what they hand back.
+constexpr std::uint64_t kShareNumerator = 3;
+constexpr std::uint64_t kShareDenominator = 4;
+
+/// Reading what the machine has available takes a good part of a small import, so it is read again only this often,
+/// and after an import has been handed its file.
+constexpr std::chrono::seconds kLongestMemoryAge{1};
 
 std::string Mib(std::uint64_t bytes)
 {
@@ -201,13 +211,6 @@ ModelImport ReadMeshRecords(std::span<const char> bytes, const IMaterialService*
     return result;
 }
 
-/// How an import ended, as the server saw it, and what it was allowed.
-struct ImportEnd
-{
-    Reply ended;
-    std::uint64_t memoryBytes = 0;
-};
-
 ModelImport ReadRecords(const OpenFile& records, const IMaterialService* materials, const ImportLimits& limits)
 {
     ModelImport result;
@@ -226,27 +229,28 @@ std::string ImporterReason(const OpenFile& records)
     return reason && !reason->empty() ? std::move(*reason) : "the importer gave no reason";
 }
 
-ModelImport Interpret(const ImportEnd& end, const OpenFile& records, const OpenFile& output,
+ModelImport Interpret(const Reply& end, const OpenFile& records, const OpenFile& output,
                       const IMaterialService* materials, const ImportLimits& limits)
 {
-    if (const int signal = end.ended.signal; signal != 0)
+    if (const int signal = end.signal; signal != 0)
     {
         if (!IsFaultSignal(signal))
             return {.error = "the importer was ended from outside, by " + DescribeSignal(signal),
                     .endedFromOutside = true};
         return {.error = WithLastLine("the importer stopped on " + DescribeSignal(signal), output)};
     }
-    switch (end.ended.exitStatus)
+    switch (end.exitStatus)
     {
     case MeshRecords::kImported:
         return ReadRecords(records, materials, limits);
     case MeshRecords::kImportFailed:
         return {.error = ImporterReason(records)};
     case MeshRecords::kOutOfMemory:
+        if (end.memoryBytes == 0)
+            return {.error = "the importer ran out of memory"};
         return {.error = "the importer ran out of memory (" + Mib(end.memoryBytes) + ")"};
     default:
-        return {.error =
-                    WithLastLine("the importer exited with status " + std::to_string(end.ended.exitStatus), output)};
+        return {.error = WithLastLine("the importer exited with status " + std::to_string(end.exitStatus), output)};
     }
 }
 
@@ -258,11 +262,24 @@ OpenFile MakeMemoryFile(const char* name)
     return file;
 }
 
-Request MakeRequest(const std::string& hint, const ImportLimits& limits)
+Order MakeOrder(const std::string& hint, const ImportLimits& limits, std::uint64_t share)
 {
-    Request request{.memoryBytes = limits.memoryBytes};
-    std::copy_n(hint.begin(), std::min(hint.size(), request.hint.size() - 1), request.hint.begin());
-    return request;
+    Order order{.memoryBytes = limits.memoryBytes, .shareBytes = share};
+    std::copy_n(hint.begin(), std::min(hint.size(), order.hint.size() - 1), order.hint.begin());
+    return order;
+}
+
+/// Whether a spare still waits for its order: one that has died, or could not be forked, has said so, or has hung up.
+bool IsWaiting(const OpenFile& socket)
+{
+    pollfd said{.fd = socket.Descriptor(), .events = POLLIN};
+    return poll(&said, 1, 0) == 0;
+}
+
+std::uint64_t AvailableNow()
+{
+    const std::uint64_t available = AvailableMemoryBytes();
+    return available != 0 ? available : MachineMemoryBytes();
 }
 
 std::string NotStarted(int error)
@@ -292,8 +309,6 @@ struct ImportProcesses::Server
     {
     }
 
-    bool HasEnded() { return process.WaitFor(std::chrono::milliseconds(0)).has_value(); }
-
     OpenFile requests;
     SpawnedProcess process;
 };
@@ -310,7 +325,7 @@ ImportLimits ImportLimits::ForFile(std::uint64_t fileSize)
     return {.memoryBytes = 0, .time = std::min<std::chrono::milliseconds>(time, kLongestTime)};
 }
 
-ImportProcesses::ImportProcesses() = default;
+ImportProcesses::ImportProcesses() : m_memory{AvailableNow(), Clock::now()} {}
 
 ImportProcesses::~ImportProcesses()
 {
@@ -321,119 +336,143 @@ ModelImport ImportProcesses::Run(const OpenFile& file, const std::string& hint, 
                                  const ImportLimits& limits)
 {
     const Clock::time_point deadline = Clock::now() + limits.time;
-    const OpenFile records = MakeMemoryFile("model records");
-    const OpenFile output = MakeMemoryFile("importer output");
-    MessageSockets replies = CreateMessageSockets();
-    const Request request = MakeRequest(hint, limits);
-    std::array<int, kRequestFiles> files = {};
-    files[kModelFile] = file.Descriptor();
-    files[kRecordsFile] = records.Descriptor();
-    files[kOutputFile] = output.Descriptor();
-    files[kReplySocket] = replies.theirs.Descriptor();
-    if (!Send({reinterpret_cast<const char*>(&request), sizeof(request)}, files))
+    std::optional<std::pair<Spare, std::uint64_t>> started = StartImport();
+    if (!started)
         return {.cancelled = true};
-    // Only the server holds the other end now, so that its death ends our wait.
-    replies.theirs.Close();
+    Spare& spare = started->first;
+    const Order order = MakeOrder(hint, limits, started->second);
+    const int model = file.Descriptor();
+    const bool handed = SendMessage(spare.socket, {reinterpret_cast<const char*>(&order), sizeof(order)}, {&model, 1});
+    const int error = errno;
+    // While the spare imports, rather than while the import waits for it.
+    Replenish(spare.id);
 
-    ReceivedMessage message;
-    const Receipt started = ReceiveMessage(replies.ours, deadline, sizeof(Reply), 1, message);
-    const std::optional<Reply> start = TakeReply(message);
-    if (started == Receipt::kTimedOut)
-        return {.error = "the importer took longer than " + DescribeTime(limits.time)};
-    if (started == Receipt::kMessage && start && start->kind == ReplyKind::kNotStarted)
-        return {.error = NotStarted(start->error)};
-    if (started == Receipt::kClosed || !start || start->kind != ReplyKind::kStarted || message.files.size() != 1)
-        return IsClosed() ? ModelImport{.cancelled = true}
-                          : ModelImport{.error = "the import server was ended from outside", .endedFromOutside = true};
-
-    const OpenFile process = std::move(message.files.front());
-    ModelImport failed;
-    const std::optional<Reply> end = AwaitEnd(replies.ours, process, deadline, limits, failed);
-    if (!end)
-        return failed;
-    return Interpret({*end, start->memoryBytes}, records, output, materials, limits);
+    ModelImport result;
+    if (!handed && IsWaiting(spare.socket))
+        result = {.error = "the importer could not be handed the file: " +
+                           std::error_code(error, std::generic_category()).message()};
+    else if (const std::optional<Reply> end = AwaitEnd(spare, deadline, limits, result))
+        result = Interpret(*end, spare.records, spare.output, materials, limits);
+    EndImport(spare.id);
+    return result;
 }
 
-std::optional<ImportMessages::Reply> ImportProcesses::AwaitEnd(const OpenFile& replies, const OpenFile& process,
-                                                               Clock::time_point deadline, const ImportLimits& limits,
-                                                               ModelImport& failed)
-{
-    const Registration registration(*this, process);
-    if (!registration.accepted)
-    {
-        KillProcess(process);
-        failed = {.cancelled = true};
-        return std::nullopt;
-    }
-    ReceivedMessage message;
-    Receipt ended = ReceiveMessage(replies, deadline, sizeof(Reply), 0, message);
-    const bool timedOut = ended == Receipt::kTimedOut;
-    if (timedOut)
-    {
-        KillProcess(process);
-        ended = ReceiveMessage(replies, Clock::now() + kKilledProcessEnds, sizeof(Reply), 0, message);
-    }
-    const std::optional<Reply> end = TakeReply(message);
-    if (IsClosed())
-        failed = {.cancelled = true};
-    else if (timedOut)
-        failed = {.error = "the importer took longer than " + DescribeTime(limits.time)};
-    else if (ended == Receipt::kMessage && end && end->kind == ReplyKind::kNotStarted)
-        failed = {.error = NotStarted(end->error)};
-    else if (ended != Receipt::kMessage || !end || end->kind != ReplyKind::kEnded)
-    {
-        KillProcess(process);
-        failed = {.error = "the import server was ended from outside while it imported", .endedFromOutside = true};
-    }
-    else
-        return end;
-    return std::nullopt;
-}
-
-bool ImportProcesses::Send(std::span<const char> request, std::span<const int> files)
+std::optional<std::pair<ImportProcesses::Spare, std::uint64_t>> ImportProcesses::StartImport()
 {
     const std::scoped_lock lock(m_mutex);
     if (m_closed)
-        return false;
-    // A server that has died, by a signal from outside or a fault of its own, is started again, once a request.
+        return std::nullopt;
+    std::optional<Spare> taken;
+    // A spare that was killed while it waited is passed over. The oldest has had the longest to warm up.
+    while (!taken && !m_spares.empty())
+    {
+        if (IsWaiting(m_spares.front().socket))
+            taken = std::move(m_spares.front());
+        m_spares.pop_front();
+    }
+    if (!taken)
+        taken = RequestSpare(0);
+    else if (std::ranges::count(m_importing, taken->after) > 0)
+        Hurry(*taken);
+    const std::uint64_t share =
+        m_memory.available == 0 ? 0
+                                : m_memory.available / kShareDenominator * kShareNumerator / (m_importing.size() + 1);
+    m_importing.push_back(taken->id);
+    return std::pair{std::move(*taken), share};
+}
+
+void ImportProcesses::EndImport(std::uint64_t spare)
+{
+    const std::scoped_lock lock(m_mutex);
+    std::erase(m_importing, spare);
+}
+
+void ImportProcesses::Hurry(const Spare& spare)
+{
+    const SpareRequest request{.id = spare.id};
+    if (m_server)
+        SendMessage(m_server->requests, {reinterpret_cast<const char*>(&request), sizeof(request)});
+}
+
+void ImportProcesses::Replenish(std::uint64_t after)
+{
+    const std::scoped_lock lock(m_mutex);
+    if (m_closed)
+        return;
+    try
+    {
+        while (m_spares.size() < kSpares)
+            m_spares.push_back(RequestSpare(after));
+    }
+    catch (const std::system_error&)
+    {
+        // The next import asks again, and says why it could not.
+    }
+    if (Clock::now() - m_memory.takenAt >= kLongestMemoryAge)
+        m_memory = {AvailableNow(), Clock::now()};
+}
+
+ImportProcesses::Spare ImportProcesses::RequestSpare(std::uint64_t after)
+{
+    Spare spare{.id = ++m_lastSpareId,
+                .after = after,
+                .socket = OpenFile(-1),
+                .records = MakeMemoryFile("model records"),
+                .output = MakeMemoryFile("importer output")};
+    MessageSockets sockets = CreateMessageSockets();
+    spare.socket = std::move(sockets.ours);
+    std::array<int, kSpareFiles> files = {};
+    files[kSpareSocket] = sockets.theirs.Descriptor();
+    files[kRecordsFile] = spare.records.Descriptor();
+    files[kOutputFile] = spare.output.Descriptor();
+    const SpareRequest request{.id = spare.id, .after = after};
+    // A server that has died, by a signal from outside or a fault of its own, is started again, once a request. The
+    // spares it had forked have died with it.
     for (int attempt = 0; attempt < 2; ++attempt)
     {
-        if (m_server && m_server->HasEnded())
-            m_server.reset();
         if (!m_server)
         {
+            m_spares.clear();
             const OpenFile nowhere(open("/dev/null", O_RDWR | O_CLOEXEC));
             m_server = std::make_unique<Server>(CreateMessageSockets(), nowhere);
         }
-        if (SendMessage(m_server->requests, request, files))
-            return true;
+        if (SendMessage(m_server->requests, {reinterpret_cast<const char*>(&request), sizeof(request)}, files))
+            return spare;
         m_server.reset();
     }
     throw std::system_error(EPIPE, std::generic_category(), "Cannot reach the import server");
+}
+
+std::optional<ImportMessages::Reply> ImportProcesses::AwaitEnd(Spare& spare, Clock::time_point deadline,
+                                                               const ImportLimits& limits, ModelImport& failed)
+{
+    ReceivedMessage message;
+    const Receipt ended = ReceiveMessage(spare.socket, deadline, sizeof(Reply), 0, message);
+    const std::optional<Reply> end = TakeReply(message);
+    if (IsClosed())
+        failed = {.cancelled = true};
+    else if (ended == Receipt::kTimedOut)
+    {
+        // The server kills a process whose service has hung up.
+        spare.socket.Close();
+        failed = {.error = "the importer took longer than " + DescribeTime(limits.time)};
+    }
+    else if (ended == Receipt::kMessage && end && end->kind == ReplyKind::kNotStarted)
+        failed = {.error = NotStarted(end->error)};
+    else if (ended != Receipt::kMessage || !end || end->kind != ReplyKind::kEnded)
+        failed = {.error = "the import server was ended from outside while it imported", .endedFromOutside = true};
+    else
+        return end;
+    return std::nullopt;
 }
 
 void ImportProcesses::Close()
 {
     const std::scoped_lock lock(m_mutex);
     m_closed = true;
-    for (const OpenFile* process : m_running)
-        KillProcess(*process);
+    m_spares.clear();
+    // Every process that the server forked dies with it, and each import that waits for one hears its socket close.
     m_server.reset();
-}
-
-ImportProcesses::Registration::Registration(ImportProcesses& owner, const OpenFile& process)
-    : m_owner(owner), m_process(process)
-{
-    const std::scoped_lock lock(m_owner.m_mutex);
-    accepted = !m_owner.m_closed;
-    if (accepted)
-        m_owner.m_running.push_back(&m_process);
-}
-
-ImportProcesses::Registration::~Registration()
-{
-    const std::scoped_lock lock(m_owner.m_mutex);
-    std::erase(m_owner.m_running, &m_process);
 }
 
 bool ImportProcesses::IsClosed()

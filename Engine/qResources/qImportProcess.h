@@ -1,16 +1,16 @@
 #pragma once
 
+#include "platform/qOpenFile.h"
 #include "qModelImport.h"
 
 #include <chrono>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <span>
+#include <utility>
 #include <vector>
-
-class OpenFile;
 
 namespace ImportMessages
 {
@@ -41,7 +41,8 @@ struct ImportLimits
 /// thread, and from several at once: imports run side by side.
 ///
 /// The processes are forked by the import server, a program that this starts on the first import and starts again if
-/// it has died.
+/// it has died. Two are kept forked ahead as spares, so that an import hands its file straight to a process that is
+/// warm, without waiting for the server.
 class ImportProcesses
 {
 public:
@@ -66,35 +67,54 @@ public:
 private:
     struct Server;
 
-    /// Lists a running import for `Close`, unless that has been called already.
-    struct Registration
+    /// A process that the server forks ahead of an import, as the service holds it: the socket that takes its order
+    /// and tells how it ended, and the files in memory that receive its records and what it prints.
+    struct Spare
     {
-        Registration(ImportProcesses& owner, const OpenFile& process);
-        ~Registration();
-        Registration(const Registration&) = delete;
-        Registration& operator=(const Registration&) = delete;
-
-        bool accepted = false;
-
-    private:
-        ImportProcesses& m_owner;
-        const OpenFile& m_process;
+        std::uint64_t id = 0;    ///< Counts from 1, for the server to tell which import a new spare waits for.
+        std::uint64_t after = 0; ///< The spare whose import ends before this one is forked; 0 for none.
+        OpenFile socket;
+        OpenFile records;
+        OpenFile output;
     };
 
-    /// Waits for the import that `process` names to end, and ends it once `deadline` has passed. Nothing, with
-    /// `failed` set, when it did not end by itself or was cancelled.
-    std::optional<ImportMessages::Reply> AwaitEnd(const OpenFile& replies, const OpenFile& process,
-                                                  std::chrono::steady_clock::time_point deadline,
-                                                  const ImportLimits& limits, ModelImport& failed);
+    /// What the machine had available when it was last asked, which is asked again at most once a second.
+    struct MemoryReading
+    {
+        std::uint64_t available = 0; ///< 0 when it cannot be told.
+        std::chrono::steady_clock::time_point takenAt;
+    };
 
-    /// Hands a request to the server, starting it first when it does not run. False once closed.
-    bool Send(std::span<const char> request, std::span<const int> files);
+    /// The spare for the next import and the share of memory it may take, counting it as running. Nothing once
+    /// closed.
+    std::optional<std::pair<Spare, std::uint64_t>> StartImport();
+    void EndImport(std::uint64_t spare);
+    /// Has a spare that waits for an import that still runs forked at once, for an import that cannot wait. `m_mutex`
+    /// is held.
+    void Hurry(const Spare& spare);
+
+    /// Keeps the spares that the next imports will find ready, and what the machine has available, fresh. The server
+    /// forks the new spares once the import on spare `after` has ended: one forked and warmed up beside an import
+    /// slows it down.
+    void Replenish(std::uint64_t after);
+
+    /// Asks the server for a spare, to be forked once the import on spare `after` has ended (at once for 0), starting
+    /// the server first when it does not run, or again when it has died. `m_mutex` is held.
+    Spare RequestSpare(std::uint64_t after);
+
+    /// Waits for the import on `spare` to end, and has it ended once `deadline` has passed. Nothing, with `failed`
+    /// set, when it did not end by itself or was cancelled.
+    std::optional<ImportMessages::Reply> AwaitEnd(Spare& spare, std::chrono::steady_clock::time_point deadline,
+                                                  const ImportLimits& limits, ModelImport& failed);
 
     bool IsClosed();
 
     std::mutex m_mutex;
     std::unique_ptr<Server> m_server;
-    std::vector<const OpenFile*> m_running;
+    std::deque<Spare> m_spares;
+    std::vector<std::uint64_t> m_importing; ///< The spares whose imports run.
+    std::uint64_t m_lastSpareId = 0;
+    MemoryReading m_memory;
     bool m_closed = false;
 };
 

@@ -22,9 +22,9 @@ union FileRoom
 };
 
 /// Waits for the socket to have a message or a hang-up. False when the deadline passes first.
-bool WaitUntilReadable(const OpenFile& socket, std::chrono::steady_clock::time_point deadline)
+bool WaitUntilReadable(int socket, std::chrono::steady_clock::time_point deadline)
 {
-    pollfd readable{.fd = socket.Descriptor(), .events = POLLIN};
+    pollfd readable{.fd = socket, .events = POLLIN};
     for (;;)
     {
         const auto left =
@@ -95,6 +95,12 @@ bool SendMessage(int socket, std::span<const char> bytes, std::span<const int> f
 Receipt ReceiveMessage(const OpenFile& socket, std::chrono::steady_clock::time_point deadline, std::size_t longest,
                        std::size_t mostFiles, ReceivedMessage& message)
 {
+    return ReceiveMessage(socket.Descriptor(), deadline, longest, mostFiles, message);
+}
+
+Receipt ReceiveMessage(int socket, std::chrono::steady_clock::time_point deadline, std::size_t longest,
+                       std::size_t mostFiles, ReceivedMessage& message)
+{
     message = {};
     if (!WaitUntilReadable(socket, deadline))
         return Receipt::kTimedOut;
@@ -102,7 +108,7 @@ Receipt ReceiveMessage(const OpenFile& socket, std::chrono::steady_clock::time_p
     iovec part{.iov_base = message.bytes.data(), .iov_len = message.bytes.size()};
     FileRoom room = {};
     msghdr header{.msg_iov = &part, .msg_iovlen = 1, .msg_control = room.bytes, .msg_controllen = sizeof(room.bytes)};
-    const ssize_t count = TEMP_FAILURE_RETRY(recvmsg(socket.Descriptor(), &header, MSG_CMSG_CLOEXEC | MSG_DONTWAIT));
+    const ssize_t count = TEMP_FAILURE_RETRY(recvmsg(socket, &header, MSG_CMSG_CLOEXEC | MSG_DONTWAIT));
     TakeFiles(header, mostFiles, message.files);
     if (count <= 0)
     {

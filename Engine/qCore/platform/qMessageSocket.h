@@ -40,3 +40,7 @@ enum class Receipt
 /// short, and files beyond the count are closed.
 QCORE_API Receipt ReceiveMessage(const OpenFile& socket, std::chrono::steady_clock::time_point deadline,
                                  std::size_t longest, std::size_t mostFiles, ReceivedMessage& message);
+
+/// The same, through a socket that is only a descriptor.
+QCORE_API Receipt ReceiveMessage(int socket, std::chrono::steady_clock::time_point deadline, std::size_t longest,
+                                 std::size_t mostFiles, ReceivedMessage& message);

@@ -44,6 +44,16 @@ OpenFile OpenFile::ForAppending(const char* path)
 
 OpenFile::OpenFile(OpenFile&& other) noexcept : m_descriptor(std::exchange(other.m_descriptor, -1)) {}
 
+OpenFile& OpenFile::operator=(OpenFile&& other) noexcept
+{
+    if (this != &other)
+    {
+        Close();
+        m_descriptor = std::exchange(other.m_descriptor, -1);
+    }
+    return *this;
+}
+
 bool OpenFile::Close()
 {
     return IsOpen() && close(std::exchange(m_descriptor, -1)) == 0;

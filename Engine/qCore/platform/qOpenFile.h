@@ -35,6 +35,8 @@ public:
     /// Takes over the result of `open` or the like, which is negative on failure.
     explicit OpenFile(int descriptor) : m_descriptor(descriptor) {}
     OpenFile(OpenFile&& other) noexcept;
+    /// Closes the file this held.
+    OpenFile& operator=(OpenFile&& other) noexcept;
     ~OpenFile() { Close(); }
 
     bool IsOpen() const { return m_descriptor >= 0; }

@@ -1,5 +1,6 @@
 #include "qImportChild.h"
 
+#include "platform/qMessageSocket.h"
 #include "qImportMessages.h"
 #include "qMeshRecordWriter.h"
 #include "qMeshRecords.h"
@@ -20,6 +21,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,15 +36,24 @@ constexpr rlim_t kLongestOutput = rlim_t{1} << 20;
 constexpr const char* kSpareName = "quarn-spare";
 constexpr const char* kImportName = "quarn-import";
 
-/// The descriptors of an import, as `MeshRecords` describes them, and where it says how it went.
+/// The descriptors of an import, as `MeshRecords` describes them, and where it takes its order and says how it went.
 constexpr int kModel = STDIN_FILENO;
-constexpr int kReply = MeshRecords::kRecordsDescriptor + 1;
-constexpr int kFirstUnused = kReply + 1;
+constexpr int kOrders = MeshRecords::kRecordsDescriptor + 1;
+/// Where the output file waits until the warm-up is done, which prints nowhere.
+constexpr int kWaitingOutput = kOrders + 1;
 
-using Files = std::array<int, ImportMessages::kRequestFiles>;
+/// The address space this import runs under, for the handler of a failed allocation to tell.
+constinit std::uint64_t g_memoryLimit = 0;
+
+void SendEnded(int status)
+{
+    const ImportMessages::Reply ended{.exitStatus = status, .memoryBytes = g_memoryLimit};
+    TEMP_FAILURE_RETRY(send(kOrders, &ended, sizeof(ended), MSG_NOSIGNAL));
+}
 
 [[noreturn]] void OutOfMemory()
 {
+    SendEnded(MeshRecords::kOutOfMemory);
     _exit(MeshRecords::kOutOfMemory);
 }
 
@@ -119,60 +130,58 @@ void WarmUp(Assimp::Importer& importer)
     }
 }
 
-/// Waits for the order. False when the server closes the socket without one.
-bool TakeOrder(int orders, ImportMessages::Order& order, Files& files)
-{
-    iovec part{.iov_base = &order, .iov_len = sizeof(order)};
-    union
-    {
-        char bytes[CMSG_SPACE(sizeof(int) * ImportMessages::kRequestFiles)];
-        cmsghdr alignment;
-    } room = {};
-    msghdr header{.msg_iov = &part, .msg_iovlen = 1, .msg_control = room.bytes, .msg_controllen = sizeof(room)};
-    const ssize_t count = TEMP_FAILURE_RETRY(recvmsg(orders, &header, 0));
-    const cmsghdr* control = CMSG_FIRSTHDR(&header);
-    if (count != static_cast<ssize_t>(sizeof(order)) || !control || control->cmsg_type != SCM_RIGHTS ||
-        control->cmsg_len != CMSG_LEN(sizeof(files)))
-        return false;
-    std::memcpy(files.data(), CMSG_DATA(control), sizeof(files));
-    order.request.hint.back() = '\0';
-    return true;
-}
-
-/// Puts the files of the order where an import has them, and closes every other descriptor, those of the server and
-/// of the other imports among them. The files may lie anywhere, inside the target range too, so each is first
+/// Puts `sources` at the descriptors from `first` on, and closes every descriptor above them, those of the server
+/// and of the other imports among them. The sources may lie anywhere, inside the target range too, so each is first
 /// duplicated above every one of them.
-bool PlaceFiles(const Files& files)
+bool PlaceFiles(int first, std::span<const int> sources)
 {
-    using namespace ImportMessages;
-    const int sources[] = {files[kModelFile], files[kOutputFile], files[kOutputFile], files[kRecordsFile],
-                           files[kReplySocket]};
-    static_assert(std::size(sources) == kFirstUnused);
-    int above = kFirstUnused;
-    for (const int file : files)
-        above = std::max(above, file + 1);
-    for (int target = 0; target < kFirstUnused; ++target)
+    const int end = first + static_cast<int>(sources.size());
+    int above = end;
+    for (const int source : sources)
+        above = std::max(above, source + 1);
+    for (std::size_t i = 0; i < sources.size(); ++i)
     {
-        if (dup2(sources[target], above + target) < 0)
+        if (dup2(sources[i], above + static_cast<int>(i)) < 0)
             return false;
     }
-    for (int target = 0; target < kFirstUnused; ++target)
+    for (std::size_t i = 0; i < sources.size(); ++i)
     {
-        if (dup2(above + target, target) < 0)
+        if (dup2(above + static_cast<int>(i), first + static_cast<int>(i)) < 0)
             return false;
     }
-    return close_range(kFirstUnused, ~0U, 0) == 0;
+    return close_range(static_cast<unsigned int>(end), ~0U, 0) == 0;
 }
 
-/// Before the first byte of the file is read, so that nothing in it can take more.
-bool SetLimits(std::uint64_t memoryBytes)
+/// Waits for the order, and puts the model file in place. False when the service closes its end without one.
+bool TakeOrder(ImportMessages::Order& order)
 {
-    if (memoryBytes != 0)
+    ReceivedMessage message;
+    const Receipt receipt =
+        ReceiveMessage(kOrders, std::chrono::steady_clock::time_point::max(), sizeof(order), 1, message);
+    if (receipt != Receipt::kMessage || message.bytes.size() != sizeof(order) || message.files.size() != 1)
+        return false;
+    std::memcpy(&order, message.bytes.data(), sizeof(order));
+    order.hint.back() = '\0';
+    return dup2(message.files.front().Descriptor(), kModel) == kModel;
+}
+
+/// The address space that this process has mapped already, which the server's memory comes with.
+std::uint64_t OwnAddressSpace()
+{
+    FILE* statm = std::fopen("/proc/self/statm", "re");
+    unsigned long long pages = 0;
+    if (statm)
     {
-        const rlimit memory{memoryBytes, memoryBytes};
-        if (setrlimit(RLIMIT_AS, &memory) != 0)
-            return false;
+        if (std::fscanf(statm, "%llu", &pages) != 1)
+            pages = 0;
+        std::fclose(statm);
     }
+    return pages * static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE));
+}
+
+/// Bounds what the importer prints, before the spare waits, so that the order finds it done.
+bool LimitOutput()
+{
     rlimit output = {};
     getrlimit(RLIMIT_FSIZE, &output);
     output.rlim_cur = std::min(output.rlim_max, kLongestOutput);
@@ -180,6 +189,19 @@ bool SetLimits(std::uint64_t memoryBytes)
     // Every failed allocation ends the import here, even one that the importer would catch and pass over.
     std::set_new_handler(OutOfMemory);
     return setrlimit(RLIMIT_FSIZE, &output) == 0;
+}
+
+/// Before the first byte of the file is read, so that nothing in it can take more: the share of what the machine has
+/// available on top of what this process inherited, within the order's own bound.
+bool LimitMemory(const ImportMessages::Order& order, std::uint64_t inherited)
+{
+    const std::uint64_t shared = order.shareBytes == 0 ? 0 : inherited + order.shareBytes;
+    g_memoryLimit = shared == 0 || order.memoryBytes == 0 ? std::max(shared, order.memoryBytes)
+                                                          : std::min(shared, order.memoryBytes);
+    if (g_memoryLimit == 0)
+        return true;
+    const rlimit memory{g_memoryLimit, g_memoryLimit};
+    return setrlimit(RLIMIT_AS, &memory) == 0;
 }
 
 /// The records may be as large as the memory limit allows.
@@ -241,30 +263,35 @@ int Import(const char* hint, Assimp::Importer& importer)
 
 } // namespace
 
-void ServeOneImport(int orders, pid_t server, Assimp::Importer& importer)
+void ServeOneImport(std::span<const int> files, pid_t server, Assimp::Importer& importer)
 {
+    using namespace ImportMessages;
     // Should the server die, its imports die with it. One that died before this was asked is no longer the parent,
     // and nothing would wait for the import or end it.
     prctl(PR_SET_PDEATHSIG, SIGKILL);
-    if (getppid() != server)
+    if (getppid() != server || files.size() != kSpareFiles)
         _exit(MeshRecords::kMisused);
     // Named apart while it waits, so that a list of processes shows the imports that run.
     prctl(PR_SET_NAME, kSpareName);
-    // While it waits, it holds no file of the server's or of another import's.
-    close_range(STDERR_FILENO + 1, static_cast<unsigned int>(orders - 1), 0);
-    close_range(static_cast<unsigned int>(orders + 1), ~0U, 0);
+    // While it waits, it holds no file of the server's or of another import's. Its standard streams lead nowhere
+    // until the warm-up is done.
+    const int sources[] = {files[kRecordsFile], files[kSpareSocket], files[kOutputFile]};
+    if (!PlaceFiles(MeshRecords::kRecordsDescriptor, sources))
+        _exit(MeshRecords::kMisused);
 
     WarmUp(importer);
+    const std::uint64_t inherited = OwnAddressSpace();
+    if (dup2(kWaitingOutput, STDOUT_FILENO) < 0 || dup2(kWaitingOutput, STDERR_FILENO) < 0 ||
+        close(kWaitingOutput) != 0 || !LimitOutput())
+        _exit(MeshRecords::kMisused);
     ImportMessages::Order order;
-    Files files;
-    if (!TakeOrder(orders, order, files))
+    if (!TakeOrder(order))
         _exit(0);
     prctl(PR_SET_NAME, kImportName);
-    if (!PlaceFiles(files) || !SetLimits(order.memoryBytes))
+    if (!LimitMemory(order, inherited))
         _exit(MeshRecords::kMisused);
-    const int status = Import(order.request.hint.data(), importer);
-    const ImportMessages::Reply ended{.exitStatus = status};
-    TEMP_FAILURE_RETRY(send(kReply, &ended, sizeof(ended), MSG_NOSIGNAL));
+    const int status = Import(order.hint.data(), importer);
+    SendEnded(status);
     // The server's destructors and buffers are the server's: none of them runs here.
     _exit(status);
 }

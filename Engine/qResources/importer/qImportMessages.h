@@ -3,13 +3,15 @@
 #include <array>
 #include <cstdint>
 
-/// What the model service and the import server say to each other, as messages on sockets that carry open files.
-/// Both are built from one tree for one machine, so numbers are in the machine's own order.
+/// What the model service, the import server and the processes it forks say to each other, as messages on sockets
+/// that carry open files. All are built from one tree for one machine, so numbers are in the machine's own order.
 ///
-/// The service sends a `Request` on the server's socket, with the files of `RequestFile` attached. The server answers
-/// on the reply socket that came with it: `kStarted` with the handle of the process that imports (or `kNotStarted`),
-/// then `kEnded` once that process is gone, and closes the socket. The process itself sends `kEnded` too, as soon as
-/// it has written its records and before it has let go of its memory: the first `kEnded` counts.
+/// The service asks the server for a spare ahead of the import that will use it: it sends a `SpareRequest` on the
+/// server's socket with the files of `SpareFile`, which it keeps copies of. The server forks a process that warms up
+/// and waits on the spare's socket for an `Order`, and keeps that socket's copy too: so the service hands the file
+/// to import straight to the process, which answers `kEnded` on the same socket once it has written its records, and
+/// the server answers `kEnded` with how it ended once it has reaped it, and closes its copy. The first `kEnded` counts.
+/// A service that no longer waits for a spare or an import closes its end, and the server kills the process.
 namespace ImportMessages
 {
 
@@ -19,34 +21,36 @@ constexpr int kRequestsDescriptor = 3;
 /// Room for a format hint, such as ".ply", and its closing NUL.
 constexpr std::size_t kHintRoom = 8;
 
-struct Request
+/// The files that come with a `SpareRequest`, in this order.
+enum SpareFile : int
 {
-    std::array<char, kHintRoom> hint = {};
-    std::uint64_t memoryBytes = 0; ///< The most address space of the import; 0 for a share of what is available.
-};
-
-/// What the server hands a process that it has forked ahead, for it to import: the request, and the limit of its memory
-/// that the server has worked out. It comes with the request's files.
-struct Order
-{
-    Request request;
-    std::uint64_t memoryBytes = 0; ///< 0 for no limit.
-};
-
-/// The files that come with a request, in this order.
-enum RequestFile : int
-{
-    kModelFile,
+    kSpareSocket, ///< Receives the order; says how the import ended.
     kRecordsFile, ///< Receives the meshes, or the importer's reason (qMeshRecords.h).
     kOutputFile,  ///< Receives what the importer prints.
-    kReplySocket,
-    kRequestFiles,
+    kSpareFiles,
+};
+
+/// Sent again for a spare that waits, without files and with `after` 0, it has that spare forked at once: an import
+/// needs it before the one it waited for has ended.
+struct SpareRequest
+{
+    std::uint64_t id = 0;    ///< The service's number for the spare, from 1 on.
+    std::uint64_t after = 0; ///< Fork it once the process of this spare has ended; 0 for at once.
+};
+
+/// What a spare is to import, with the model file attached.
+struct Order
+{
+    std::array<char, kHintRoom> hint = {};
+    std::uint64_t memoryBytes = 0; ///< The most address space of the import; 0 for no bound but the share.
+    /// What the import may take of what the machine has available, on top of what it inherits; 0 when that is not
+    /// known.
+    std::uint64_t shareBytes = 0;
 };
 
 enum class ReplyKind : std::uint32_t
 {
-    kStarted,    ///< Comes with the process's handle.
-    kNotStarted, ///< `error` holds the error number.
+    kNotStarted, ///< No process could be forked; `error` holds the error number.
     kEnded,
 };
 
@@ -56,7 +60,8 @@ struct Reply
     std::int32_t error = 0;
     std::int32_t exitStatus = -1; ///< -1 when a signal ended the import.
     std::int32_t signal = 0;
-    std::uint64_t memoryBytes = 0; ///< The address space that the import may take, once it has started.
+    std::uint64_t memoryBytes =
+        0; ///< The address space that the import could take; 0 when the server tells, which does not know it.
 };
 
 } // namespace ImportMessages

@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -24,105 +25,23 @@ namespace
 {
 using namespace ImportMessages;
 
-/// The share of what the machine has available that the imports running at once may take between them: the rest is
-/// the editor's, to copy in what they hand back.
-constexpr std::uint64_t kShareNumerator = 3;
-constexpr std::uint64_t kShareDenominator = 4;
-
-constexpr std::uint64_t kBytesInAKilobyte = 1024;
-
-/// Spares kept: two let requests that follow each other closely, as at start-up, each find one that is warm.
-constexpr std::size_t kSpares = 2;
-
-/// An import that runs, and where to say how it ended.
-struct Import
+/// A process forked for a spare of the service, and the server's copy of the spare's socket, where it says how the
+/// process ended.
+struct Child
 {
+    std::uint64_t spareId;
     pid_t id;
     int handle;
-    int reply;
-    bool killed = false; ///< Once its service has hung up: its hang-up is not watched again until it has ended.
+    OpenFile socket;
+    bool killed = false; ///< Once the service has hung up: its hang-up is not watched again until it has ended.
 };
 
-/// A process forked ahead of the next request, so that the request does not wait for the fork, nor for the spare to
-/// warm up.
-struct Spare
+/// A spare asked for, that is forked once the import it follows has ended.
+struct WaitingSpare
 {
-    pid_t id;
-    int handle;
-    int orders;
-};
-
-/// A field of /proc/meminfo, in bytes; 0 when it is missing.
-std::uint64_t MemoryInfo(const char* field)
-{
-    FILE* info = std::fopen("/proc/meminfo", "re");
-    if (!info)
-        return 0;
-    char name[64];
-    unsigned long long kilobytes = 0;
-    std::uint64_t bytes = 0;
-    while (std::fscanf(info, "%63s %llu%*[^\n]", name, &kilobytes) == 2)
-    {
-        if (std::strcmp(name, field) == 0)
-        {
-            bytes = kilobytes * kBytesInAKilobyte;
-            break;
-        }
-    }
-    std::fclose(info);
-    return bytes;
-}
-
-/// The address space that this process has mapped already, and that an import inherits.
-std::uint64_t OwnAddressSpace()
-{
-    FILE* statm = std::fopen("/proc/self/statm", "re");
-    unsigned long long pages = 0;
-    if (statm)
-    {
-        if (std::fscanf(statm, "%llu", &pages) != 1)
-            pages = 0;
-        std::fclose(statm);
-    }
-    return pages * static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE));
-}
-
-/// What the machine has available, and what the server maps, as read at one moment. Reading them takes a good part of
-/// a small import, so the server reads them after each import has started and at least once a second while it waits,
-/// not while an import waits for its limit.
-class MemoryReading
-{
-public:
-    MemoryReading() { Refresh(); }
-
-    void Refresh()
-    {
-        m_available = MemoryInfo("MemAvailable:");
-        if (m_available == 0)
-            m_available = MemoryInfo("MemTotal:");
-        m_ownAddressSpace = OwnAddressSpace();
-        m_takenAt = std::chrono::steady_clock::now();
-    }
-
-    bool IsStale() const { return std::chrono::steady_clock::now() - m_takenAt >= kLongestAge; }
-
-    /// What a new import may take: a share of what the machine has available, split with the imports that run
-    /// already, on top of what it inherits. Never more than the request allows.
-    std::uint64_t LimitFor(std::uint64_t requested, std::size_t running) const
-    {
-        if (m_available == 0)
-            return requested;
-        const std::uint64_t share = m_available / kShareDenominator * kShareNumerator / (running + 1);
-        const std::uint64_t limit = m_ownAddressSpace + share;
-        return requested == 0 ? limit : std::min(requested, limit);
-    }
-
-    static constexpr std::chrono::seconds kLongestAge{1};
-
-private:
-    std::uint64_t m_available = 0;
-    std::uint64_t m_ownAddressSpace = 0;
-    std::chrono::steady_clock::time_point m_takenAt;
+    std::uint64_t id;
+    std::uint64_t after;
+    std::vector<OpenFile> files;
 };
 
 /// The bytes of one fixed-size message.
@@ -130,11 +49,6 @@ template <typename Message>
 std::span<const char> BytesOf(const Message& message)
 {
     return {reinterpret_cast<const char*>(&message), sizeof(message)};
-}
-
-bool Send(int socket, const Reply& reply, int file = -1)
-{
-    return SendMessage(socket, BytesOf(reply), file < 0 ? std::span<const int>() : std::span(&file, 1));
 }
 
 void EndAndReap(pid_t id)
@@ -148,6 +62,12 @@ int OpenHandle(pid_t id)
     return static_cast<int>(syscall(SYS_pidfd_open, id, 0));
 }
 
+/// Ends the process that `handle` names, which cannot be another even once its number has been given again.
+void Kill(int handle)
+{
+    syscall(SYS_pidfd_send_signal, handle, SIGKILL, nullptr, 0);
+}
+
 class Server
 {
 public:
@@ -155,17 +75,14 @@ public:
 
     void Serve()
     {
-        do
+        while (WaitAndServe())
         {
-            // After the request that took one, so that the request had no fork to wait for.
-            while (m_spares.size() < kSpares && MakeSpare())
-            {
-            }
-        } while (WaitAndServe());
-        for (const Import& import : m_imports)
-            EndAndReap(import.id);
-        while (!m_spares.empty())
-            DropSpare();
+        }
+        for (const Child& child : m_children)
+        {
+            EndAndReap(child.id);
+            close(child.handle);
+        }
     }
 
 private:
@@ -173,175 +90,123 @@ private:
     bool WaitAndServe()
     {
         std::vector<pollfd> watched = {{.fd = kRequestsDescriptor, .events = POLLIN}};
-        for (const Import& import : m_imports)
+        for (const Child& child : m_children)
         {
-            watched.push_back({.fd = import.handle, .events = POLLIN});
-            // A service that no longer waits for an import has hung up its reply socket. That stays so until the
-            // import has ended, and a negative descriptor keeps poll from waking at once for it again.
-            watched.push_back({.fd = import.killed ? -1 : import.reply, .events = 0});
+            watched.push_back({.fd = child.handle, .events = POLLIN});
+            // A service that no longer waits for a spare or its import has hung up its end. That stays so until the
+            // process has ended, and a negative descriptor keeps poll from waking at once for it again.
+            watched.push_back({.fd = child.killed ? -1 : child.socket.Descriptor(), .events = 0});
         }
-        const int ready = poll(watched.data(), watched.size(),
-                               static_cast<int>(std::chrono::milliseconds(MemoryReading::kLongestAge).count()));
-        if (ready < 0)
+        if (poll(watched.data(), watched.size(), -1) < 0)
             return errno == EINTR;
-        // After what woke the server has been served, so that no request waits for it.
-        const auto refreshAfter = [this](bool serving) {
-            if (m_memory.IsStale())
-                m_memory.Refresh();
-            return serving;
-        };
 
-        for (std::size_t i = 0; i < m_imports.size(); ++i)
+        for (std::size_t i = 0; i < m_children.size(); ++i)
         {
             if (watched[1 + 2 * i + 1].revents & (POLLHUP | POLLERR))
             {
-                kill(m_imports[i].id, SIGKILL);
-                m_imports[i].killed = true;
+                Kill(m_children[i].handle);
+                m_children[i].killed = true;
             }
         }
-        // Ended imports are taken out in reverse, so that the indices of the others stay.
-        for (std::size_t i = m_imports.size(); i-- > 0;)
+        // Ended processes are taken out in reverse, so that the indices of the others stay.
+        for (std::size_t i = m_children.size(); i-- > 0;)
         {
             if (watched[1 + 2 * i].revents & POLLIN)
                 Reap(i);
         }
         if (watched[0].revents & POLLIN)
-            return refreshAfter(TakeRequest());
-        return refreshAfter((watched[0].revents & (POLLHUP | POLLERR)) == 0);
+            return TakeRequest();
+        return (watched[0].revents & (POLLHUP | POLLERR)) == 0;
     }
 
     void Reap(std::size_t index)
     {
-        const Import import = m_imports[index];
-        m_imports.erase(m_imports.begin() + static_cast<std::ptrdiff_t>(index));
+        Child child = std::move(m_children[index]);
+        m_children.erase(m_children.begin() + static_cast<std::ptrdiff_t>(index));
         int status = 0;
         Reply ended{.kind = ReplyKind::kEnded};
-        if (TEMP_FAILURE_RETRY(waitpid(import.id, &status, 0)) == import.id)
+        if (TEMP_FAILURE_RETRY(waitpid(child.id, &status, 0)) == child.id)
         {
             if (WIFSIGNALED(status))
                 ended.signal = WTERMSIG(status);
             else if (WIFEXITED(status))
                 ended.exitStatus = WEXITSTATUS(status);
         }
-        Send(import.reply, ended);
-        close(import.reply);
-        close(import.handle);
+        SendMessage(child.socket, BytesOf(ended));
+        close(child.handle);
+        // Those that waited for this import: their fork and warm-up would have slowed it down.
+        ForkWaiting([&](const WaitingSpare& spare) { return spare.after == child.spareId; });
     }
 
     /// False when the service has closed its end.
     bool TakeRequest()
     {
-        Request request;
-        iovec part{.iov_base = &request, .iov_len = sizeof(request)};
-        union
-        {
-            char bytes[CMSG_SPACE(sizeof(int) * kRequestFiles)];
-            cmsghdr alignment;
-        } room = {};
-        msghdr header{.msg_iov = &part, .msg_iovlen = 1, .msg_control = room.bytes, .msg_controllen = sizeof(room)};
-        const ssize_t count = TEMP_FAILURE_RETRY(recvmsg(kRequestsDescriptor, &header, MSG_DONTWAIT));
-        if (count == 0)
+        ReceivedMessage message;
+        const Receipt receipt = ReceiveMessage(kRequestsDescriptor, std::chrono::steady_clock::now(),
+                                               sizeof(SpareRequest), kSpareFiles, message);
+        if (receipt == Receipt::kClosed)
             return false;
-        if (count < 0)
-            return errno == EAGAIN;
-
-        std::array<int, kRequestFiles> files;
-        files.fill(-1);
-        const cmsghdr* control = CMSG_FIRSTHDR(&header);
-        const bool whole = control && control->cmsg_type == SCM_RIGHTS &&
-                           control->cmsg_len == CMSG_LEN(sizeof(int) * kRequestFiles) &&
-                           count == static_cast<ssize_t>(sizeof(request)) && !(header.msg_flags & MSG_CTRUNC);
-        if (control && control->cmsg_type == SCM_RIGHTS)
-        {
-            const std::size_t received = (control->cmsg_len - CMSG_LEN(0)) / sizeof(int);
-            std::memcpy(files.data(), CMSG_DATA(control), sizeof(int) * std::min<std::size_t>(received, files.size()));
-        }
-        request.hint.back() = '\0';
-        if (whole)
-            Start(request, files);
-        for (const int file : files)
-        {
-            if (file >= 0 && (!whole || file != files[kReplySocket]))
-                close(file);
-        }
+        if (receipt != Receipt::kMessage || message.bytes.size() != sizeof(SpareRequest))
+            return true;
+        SpareRequest request;
+        std::memcpy(&request, message.bytes.data(), sizeof(request));
+        if (message.files.empty())
+            ForkWaiting([&](const WaitingSpare& spare) { return spare.id == request.id; });
+        else if (message.files.size() != kSpareFiles)
+            return true;
+        else if (IsImporting(request.after))
+            m_waiting.push_back({request.id, request.after, std::move(message.files)});
+        else
+            Fork(request.id, message.files);
         return true;
     }
 
-    /// False when no process could be forked.
-    bool MakeSpare()
+    bool IsImporting(std::uint64_t spareId) const
     {
-        int ends[2] = {-1, -1};
-        if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends) != 0)
-            return false;
+        return spareId != 0 &&
+               std::ranges::any_of(m_children, [&](const Child& child) { return child.spareId == spareId; });
+    }
+
+    /// Forks the spares that wait and that `chosen` picks.
+    void ForkWaiting(const std::function<bool(const WaitingSpare&)>& chosen)
+    {
+        for (std::size_t i = m_waiting.size(); i-- > 0;)
+        {
+            if (chosen(m_waiting[i]))
+            {
+                WaitingSpare spare = std::move(m_waiting[i]);
+                m_waiting.erase(m_waiting.begin() + static_cast<std::ptrdiff_t>(i));
+                Fork(spare.id, spare.files);
+            }
+        }
+    }
+
+    /// Forks the spare that owns `files`, or says on its socket why it could not.
+    void Fork(std::uint64_t spareId, std::vector<OpenFile>& files)
+    {
+        int descriptors[kSpareFiles];
+        for (int i = 0; i < kSpareFiles; ++i)
+            descriptors[i] = files[i].Descriptor();
         const pid_t id = fork();
         if (id == 0)
-            ServeOneImport(ends[1], m_id, m_importer);
-        close(ends[1]);
+            ServeOneImport(descriptors, m_id, m_importer);
         const int handle = id < 0 ? -1 : OpenHandle(id);
         if (handle < 0)
         {
+            const int error = errno;
             if (id > 0)
                 EndAndReap(id);
-            close(ends[0]);
-            return false;
-        }
-        m_spares.push_back({id, handle, ends[0]});
-        return true;
-    }
-
-    /// Ends the oldest spare.
-    void DropSpare()
-    {
-        const Spare spare = m_spares.front();
-        m_spares.erase(m_spares.begin());
-        EndAndReap(spare.id);
-        close(spare.handle);
-        close(spare.orders);
-    }
-
-    bool OldestSpareIsAlive() const
-    {
-        pollfd ended{.fd = m_spares.front().handle, .events = POLLIN};
-        return poll(&ended, 1, 0) == 0;
-    }
-
-    void Start(const Request& request, const std::array<int, kRequestFiles>& files)
-    {
-        const int reply = files[kReplySocket];
-        // A spare that was killed while it waited is replaced. The oldest has had the longest to warm up.
-        while (!m_spares.empty() && !OldestSpareIsAlive())
-            DropSpare();
-        if (m_spares.empty() && !MakeSpare())
-        {
-            Send(reply, {.kind = ReplyKind::kNotStarted, .error = errno});
-            close(reply);
+            SendMessage(files[kSpareSocket], BytesOf(Reply{.kind = ReplyKind::kNotStarted, .error = error}));
             return;
         }
-        // Said before the order is handed over, since the import says itself when it has ended.
-        const Order order{request, m_memory.LimitFor(request.memoryBytes, m_imports.size())};
-        const Spare started = m_spares.front();
-        m_spares.erase(m_spares.begin());
-        Send(reply, {.kind = ReplyKind::kStarted, .memoryBytes = order.memoryBytes}, started.handle);
-        const bool handed = SendMessage(started.orders, BytesOf(order), files);
-        const int error = errno;
-        close(started.orders);
-        if (!handed)
-        {
-            EndAndReap(started.id);
-            close(started.handle);
-            Send(reply, {.kind = ReplyKind::kNotStarted, .error = error});
-            close(reply);
-            return;
-        }
-        m_imports.push_back({started.id, started.handle, reply});
-        m_memory.Refresh();
+        // The records and the output are the service's and the process's alone.
+        m_children.push_back({spareId, id, handle, std::move(files[kSpareSocket])});
     }
 
     Assimp::Importer& m_importer;
     pid_t m_id;
-    std::vector<Import> m_imports;
-    std::vector<Spare> m_spares;
-    MemoryReading m_memory;
+    std::vector<Child> m_children;
+    std::vector<WaitingSpare> m_waiting;
 };
 } // namespace
 

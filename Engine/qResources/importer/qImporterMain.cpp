@@ -3,9 +3,10 @@
 //
 //     quarn-import
 //
-// takes requests on descriptor 3 as qImportMessages.h lays them out, and forks a process for each that imports the
-// file and writes its meshes as qMeshRecords.h lays them out. Starting once and forking spares every import the start
-// of a program and the loading of the importer, while each still begins from the same untouched state.
+// takes requests for spares on descriptor 3 as qImportMessages.h lays them out, and forks a process for each, which
+// takes one file from the service, imports it and writes its meshes as qMeshRecords.h lays them out. Starting once and
+// forking spares every import the start of a program and the loading of the importer, while each still begins from
+// the same untouched state.
 //
 // The server ends when the other end of its socket closes, as it does when the editor dies. (A signal on the death of
 // its parent would come when the thread that started it ends, which for a loader thread is long before the editor.)

@@ -18,6 +18,7 @@
 #include <fstream>
 #include <future>
 #include <memory>
+#include <sstream>
 
 using namespace testing;
 using namespace std::string_literals;
@@ -416,6 +417,74 @@ TEST_F(ImportServer, ImportsRunSideBySideAndCloseEndsThemAllAtOnceFromAnyThread)
     EXPECT_EQ(ServerProcess(), std::nullopt);
     EXPECT_TRUE(Run("good.ply").cancelled);
     EXPECT_EQ(ServerProcess(), std::nullopt);
+}
+
+namespace
+{
+/// A limit of a running process as /proc tells it, in bytes; 0 for "unlimited".
+std::uint64_t LimitOf(pid_t process, const std::string& name)
+{
+    std::ifstream limits("/proc/" + std::to_string(process) + "/limits");
+    for (std::string line; std::getline(limits, line);)
+    {
+        if (!line.starts_with(name))
+            continue;
+        std::istringstream values(line.substr(name.size()));
+        std::string soft;
+        values >> soft;
+        return soft == "unlimited" ? 0 : std::stoull(soft);
+    }
+    return 0;
+}
+
+/// A field of /proc/meminfo or /proc/PID/status, in bytes.
+std::uint64_t KibField(const std::string& file, const std::string& name)
+{
+    std::ifstream info(file);
+    std::string key;
+    std::uint64_t kib = 0;
+    for (std::string rest; info >> key >> kib && std::getline(info, rest);)
+    {
+        if (key == name)
+            return kib << 10;
+    }
+    return 0;
+}
+} // namespace
+
+// What each import may take is worked out when it starts, from what the machine has available then, and split with
+// the imports that run already; what it prints is bounded apart from that.
+TEST_F(ImportServer, AnImportsMemoryIsItsShareOfWhatIsAvailableAndItsOutputIsBounded)
+{
+    WriteTestFile("loop.ply", Inserted(kTrianglePly, "vertex_indices\n", "\v"));
+    const ImportLimits unbounded{0, std::chrono::minutes(1)};
+    std::vector<std::future<ModelImport>> hanging;
+    std::vector<pid_t> seen;
+    for (const int running : {1, 2})
+    {
+        const std::uint64_t available = KibField("/proc/meminfo", "MemAvailable:");
+        hanging.push_back(RunBeside("loop.ply", unbounded));
+        ASSERT_TRUE(Eventually([&] { return RunningImports() == running; }));
+        pid_t import = 0;
+        for (const ProcessEntry& entry : RunningImportGroups())
+        {
+            if (std::ranges::find(seen, entry.id) == seen.end())
+                import = entry.id;
+        }
+        seen.push_back(import);
+
+        SCOPED_TRACE(running);
+        const std::uint64_t share = available / 4 * 3 / static_cast<std::uint64_t>(running);
+        const std::uint64_t mapped = KibField("/proc/" + std::to_string(import) + "/status", "VmSize:");
+        const std::uint64_t limit = LimitOf(import, "Max address space");
+        // What is available moves a little while the test runs, and the import maps more than it inherited.
+        EXPECT_GT(limit + share / 20, share);
+        EXPECT_LT(limit, mapped + share + share / 20);
+        EXPECT_EQ(LimitOf(import, "Max file size"), std::uint64_t{1} << 20);
+    }
+    imports.Close();
+    for (std::future<ModelImport>& import : hanging)
+        EXPECT_TRUE(import.get().cancelled);
 }
 
 TEST(ImportLimits, AFilesTimeGrowsWithItsSizeUpToALimitAndItsMemoryIsLeftToWhatIsAvailable)
