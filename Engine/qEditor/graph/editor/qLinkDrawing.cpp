@@ -16,6 +16,8 @@ const ImVec2 kTangent{40.0f, 0.0f};
 constexpr float kHoverDistance = 10.0f;
 constexpr float kHoverBrightness = 1.3f;
 constexpr float kThickness = 5.0f;
+/// Anti-aliasing blends a stroke's edges into what lies below over about this width in all.
+constexpr float kBlendedEdges = 1.0f;
 constexpr float kHoverThickness = 10.0f;
 constexpr float kDraggedThickness = 2.0f;
 
@@ -80,7 +82,7 @@ void DrawLinks(NodeGraphExecutor& graph, ImDrawList* drawList, const ImVec2& ori
     const bool isMouseOnCanvas = ui.IsWindowHovered();
     std::optional<std::size_t> hovered;
 
-    const LinkReach reach{kTangent.x + kHoverDistance, kHoverDistance, kTangent.x};
+    const LinkReach reach{kTangent.x + kHoverDistance, kHoverDistance, kTangent.x, kThickness - kBlendedEdges};
     for (const std::size_t position : LinksToVisit(graph, *drawList, origin, ui.GetMousePos(), reach))
     {
         const Link& link = graph.links[position];

@@ -42,6 +42,13 @@ struct Beyond
     float viewDepth;             ///< From the port to the far side of the view.
     float mouseDepth;
     float leastAcross, mostAcross; ///< From the port to the targets.
+    float downward;                ///< 1 where the targets lie below the port, -1 where above.
+
+    /// A target of the box, as its distance right of the port and its depth.
+    ImVec2 FromPort(ImVec2 source, ImVec2 target) const
+    {
+        return {target.x - source.x, downward * (target.y - source.y)};
+    }
 };
 
 std::optional<Beyond> BeyondView(ImVec2 source, ImVec2 min, ImVec2 max, const LinkFan::Frame& frame)
@@ -49,23 +56,63 @@ std::optional<Beyond> BeyondView(ImVec2 source, ImVec2 min, ImVec2 max, const Li
     const float leastAcross = min.x - source.x;
     const float mostAcross = max.x - source.x;
     if (min.y > frame.view.max.y && min.y > source.y)
-        return Beyond{min.y - source.y,         max.y - source.y, frame.view.max.y - source.y,
-                      frame.mouse.y - source.y, leastAcross,      mostAcross};
+        return Beyond{min.y - source.y,
+                      max.y - source.y,
+                      frame.view.max.y - source.y,
+                      frame.mouse.y - source.y,
+                      leastAcross,
+                      mostAcross,
+                      1.0f};
     if (max.y < frame.view.min.y && max.y < source.y)
-        return Beyond{source.y - max.y,         source.y - min.y, source.y - frame.view.min.y,
-                      source.y - frame.mouse.y, leastAcross,      mostAcross};
+        return Beyond{source.y - max.y,
+                      source.y - min.y,
+                      source.y - frame.view.min.y,
+                      source.y - frame.mouse.y,
+                      leastAcross,
+                      mostAcross,
+                      -1.0f};
     return std::nullopt;
 }
 
-bool StaysTogether(const Beyond& box, const LinkFan::Frame& frame)
+/// The curves to the first and the last target of a box, in the fan's order, which are often its outermost ones
+/// across the view. Each target is given as its distance right of the port and its depth.
+struct EndCurves
+{
+    ImVec2 first, last;
+
+    /// Whether at `height` the two lie within `sameWithin` of the edges of `bounds` and `solidWidth` of each other:
+    /// then their strokes cover every curve between, and the picture differs by `sameWithin` at most at its edges.
+    bool CoverAt(float height, const Across& bounds, const LinkFan::Frame& frame) const
+    {
+        const float a = CurveAcrossAt(height, first.y, first.x, frame.tangent);
+        const float b = CurveAcrossAt(height, last.y, last.x, frame.tangent);
+        const float least = std::min(a, b);
+        const float most = std::max(a, b);
+        return most - least <= frame.solidWidth && least <= bounds.least + frame.sameWithin &&
+               most >= bounds.most - frame.sameWithin;
+    }
+};
+
+/// How many links draw a box of curves to targets beyond the view as they look there: 1 where the curves stay within
+/// `sameWithin` of each other, 2 where the end curves cover the rest, and 0 where neither holds.
+int CurvesStandingFor(const Beyond& box, const EndCurves& ends, const LinkFan::Frame& frame)
 {
     if (box.viewDepth <= 0.0f)
-        return false;
-    return std::ranges::all_of(kHeightsCompared, [&](float share) {
-        const Across across = AcrossAt(box.viewDepth * share, box.leastDepth, box.mostDepth, box.leastAcross,
-                                       box.mostAcross, frame.tangent);
-        return across.most - across.least <= frame.sameWithin;
-    });
+        return 0;
+    int count = 1;
+    for (const float share : kHeightsCompared)
+    {
+        const float height = box.viewDepth * share;
+        const Across bounds =
+            AcrossAt(height, box.leastDepth, box.mostDepth, box.leastAcross, box.mostAcross, frame.tangent);
+        const float spread = bounds.most - bounds.least;
+        if (spread <= frame.sameWithin)
+            continue;
+        if (spread > frame.solidWidth || !ends.CoverAt(height, bounds, frame))
+            return 0;
+        count = 2;
+    }
+    return count;
 }
 
 bool MayBeHovered(const Beyond& box, const LinkFan::Frame& frame, ImVec2 source)
@@ -108,6 +155,12 @@ Across AcrossAt(float height, float leastDepth, float mostDepth, float leastAcro
     const float straight[] = {leastShare * leastAcross, leastShare * mostAcross, mostShare * leastAcross,
                               mostShare * mostAcross};
     return {leastBend + std::ranges::min(straight), mostBend + std::ranges::max(straight)};
+}
+
+float CurveAcrossAt(float height, float depth, float across, float tangent)
+{
+    const float share = height / depth;
+    return share * across + Bend(ShareAlong(share), tangent);
 }
 
 void LinkFan::Build(std::vector<Member> members)
@@ -160,12 +213,27 @@ void LinkFan::ChooseIn(int index, ImVec2 source, const Frame& frame, std::vector
         found.push_back(m_members[box.begin].link);
         return;
     }
-    if (const std::optional<Beyond> beyond = BeyondView(source, box.min, box.max, frame);
-        beyond && StaysTogether(*beyond, frame) && !MayBeHovered(*beyond, frame, source))
+    switch (BundleSize(box, source, frame))
     {
+    case 2:
+        found.push_back(m_members[box.end - 1].link);
+        [[fallthrough]];
+    case 1:
         found.push_back(m_members[box.begin].link);
         return;
+    default:
+        ChooseIn(box.first, source, frame, found);
+        ChooseIn(box.second, source, frame, found);
     }
-    ChooseIn(box.first, source, frame, found);
-    ChooseIn(box.second, source, frame, found);
+}
+
+int LinkFan::BundleSize(const Box& box, ImVec2 source, const Frame& frame) const
+{
+    const std::optional<Beyond> beyond = BeyondView(source, box.min, box.max, frame);
+    if (!beyond)
+        return 0;
+    const EndCurves ends{beyond->FromPort(source, m_members[box.begin].target),
+                         beyond->FromPort(source, m_members[box.end - 1].target)};
+    const int size = CurvesStandingFor(*beyond, ends, frame);
+    return size == 0 || MayBeHovered(*beyond, frame, source) ? 0 : size;
 }

@@ -299,7 +299,7 @@ std::span<const std::size_t> LinksToVisit(const NodeGraphExecutor& graph, const 
                                           ImVec2 mouse, const LinkReach& reach)
 {
     return g_nodesInView.Links(graph, {ViewOf(drawList, origin, reach.margin), mouse - origin, -origin, reach.hover,
-                                       reach.tangent, kSameWithin});
+                                       reach.tangent, kSameWithin, reach.solidWidth});
 }
 
 const Node* FirstEntryNode(const NodeGraphExecutor& graph)

@@ -33,18 +33,20 @@ struct NodeGraphExecutor;
 std::span<const std::size_t> NodesToVisit(const NodeGraphExecutor& graph, const ImDrawList& drawList, ImVec2 origin,
                                           ImVec2 mouse, float margin, float reach);
 
-/// How far from its control points a link's curve reaches, in pixels.
+/// How far from its control points a link's curve reaches, and how its stroke covers, in pixels.
 struct LinkReach
 {
-    float margin;  ///< Beyond the bounds of its control points, its stroke and the mouse's reach included.
-    float hover;   ///< Of the mouse, for the link to be hovered.
-    float tangent; ///< Its middle control points, right of its start and left of its end.
+    float margin;     ///< Beyond the bounds of its control points, its stroke and the mouse's reach included.
+    float hover;      ///< Of the mouse, for the link to be hovered.
+    float tangent;    ///< Its middle control points, right of its start and left of its end.
+    float solidWidth; ///< Of the opaque middle of its stroke, inside the edges that are blended away.
 };
 
 /// The positions in `graph.links`, in increasing order, of every link whose nodes both exist and whose curve can
 /// come within `reach.margin` of the view, with every link that has an end on a port its node lacks, and perhaps a
-/// few more; but of many links leaving one port towards targets beyond the view, whose curves stay within a
-/// pixel of each other across the view and none of which comes within `reach.hover` of the mouse, only one.
+/// few more; but of many links leaving one port towards targets beyond the view, none of which comes within
+/// `reach.hover` of the mouse, only one where their curves stay within a pixel of each other across the view, and
+/// only the two outermost where those cover the others with strokes `reach.solidWidth` wide.
 /// Takes in where the nodes handed out by `NodesToVisit` are now. Valid until the next call.
 std::span<const std::size_t> LinksToVisit(const NodeGraphExecutor& graph, const ImDrawList& drawList, ImVec2 origin,
                                           ImVec2 mouse, const LinkReach& reach);
