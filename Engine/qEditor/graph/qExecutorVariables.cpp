@@ -54,9 +54,9 @@ void NodeGraphExecutor::SetVariableValue(const std::string& varName, const std::
         return;
     variables[varName] = VariantToGraphValue(*parsed);
 
-    const RegisteredVar* local = g_graphVarRegistry.GetLocalVariable(varName);
+    const RegisteredVar* local = g_graphRuntime.variables.GetLocalVariable(varName);
     if (local && type == ValueTypeOf(local->type))
-        g_graphVarRegistry.SetLocalFromString(varName, value);
+        g_graphRuntime.variables.SetLocalFromString(varName, value);
 }
 
 std::string NodeGraphExecutor::GetVariable(const std::string& varName) const

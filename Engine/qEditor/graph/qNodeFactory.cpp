@@ -122,7 +122,7 @@ int NodeGraphExecutor::CreateVariableGetNode(const std::string& varName, const I
                   << '\n';
         return kNoNode;
     }
-    const bool isLocal = g_graphVarRegistry.GetLocalVariable(varName) != nullptr;
+    const bool isLocal = g_graphRuntime.variables.GetLocalVariable(varName) != nullptr;
     return AddRegistryVariableNode(*this, varName, *var, isLocal, pos).id;
 }
 

@@ -18,8 +18,6 @@
 #include <algorithm>
 #include <iostream>
 
-std::vector<std::shared_ptr<NodeGraphExecutor>> g_runningScripts;
-
 namespace
 {
 
@@ -127,7 +125,7 @@ bool BuildFromScript(const std::string& path, const std::shared_ptr<NodeGraphExe
 void StartGraph(const std::string& name, const std::string& path)
 {
     const ScriptInProgress running(path);
-    std::erase_if(g_runningScripts, IsNamed(name));
+    std::erase_if(g_graphRuntime.runningScripts, IsNamed(name));
 
     const auto graph = std::make_shared<NodeGraphExecutor>();
     graph->name = name;
@@ -138,8 +136,8 @@ void StartGraph(const std::string& name, const std::string& path)
     RunEntryNodes(*graph);
 
     // The script may have started itself in the meantime.
-    std::erase_if(g_runningScripts, IsNamed(name));
-    g_runningScripts.push_back(graph);
+    std::erase_if(g_graphRuntime.runningScripts, IsNamed(name));
+    g_graphRuntime.runningScripts.push_back(graph);
 }
 
 void RunScript(const std::string& scriptName)
@@ -194,8 +192,8 @@ void LuaCall_RunScript(std::string scriptName, std::string elementId, bool safeM
 
 void LuaCall_TriggerScriptNode(const std::string& scriptName, const std::string& nodeName)
 {
-    const auto running = std::ranges::find_if(g_runningScripts, IsNamed(FileNamePart(scriptName)));
-    if (running == g_runningScripts.end())
+    const auto running = std::ranges::find_if(g_graphRuntime.runningScripts, IsNamed(FileNamePart(scriptName)));
+    if (running == g_graphRuntime.runningScripts.end())
         return;
 
     // The pass may restart the script, which drops this graph from the list.
@@ -212,10 +210,10 @@ void StopLuaScript(const std::string& /*scriptName*/) {}
 
 void UpdateRunningScripts()
 {
-    std::erase(g_runningScripts, nullptr);
+    std::erase(g_graphRuntime.runningScripts, nullptr);
 
     // A script may restart itself from here, so walk a copy of the list.
-    for (const std::shared_ptr<NodeGraphExecutor>& graph : std::vector(g_runningScripts))
+    for (const std::shared_ptr<NodeGraphExecutor>& graph : std::vector(g_graphRuntime.runningScripts))
     {
         const ScriptInProgress running(graph->name);
         UpdateGraphEvents(*graph);

@@ -33,10 +33,8 @@ std::optional<VariableValue> ParseInitialValue(const std::string& type, const st
 
 void RegisterDeclaredVariable(const std::string& name, VariableValue value)
 {
-    // One slot a name, so that a script that runs every frame does not grow the program.
-    static std::unordered_map<std::string, VariableValue> declared;
-    const RegisteredVar variable = PointAt(declared[name] = std::move(value));
-    g_graphVarRegistry.RegisterVariable(name, variable.ptr, variable.type);
+    const RegisteredVar variable = PointAt(g_graphRuntime.declaredValues[name] = std::move(value));
+    g_graphRuntime.variables.RegisterVariable(name, variable.ptr, variable.type);
 }
 
 } // namespace
@@ -59,7 +57,7 @@ int NodeGraphExecutor::CreateVariableNode(const std::string& varName, const std:
     node.SetPinProperty(PinProperty::kOutputType, PortName::kValue, type);
     nodes.push_back(std::move(node));
 
-    g_localVarNames.insert(varName);
+    g_graphRuntime.localVarNames.insert(varName);
     SaveVariableToFile(varName, type, text, graphFilePath);
     return id;
 }

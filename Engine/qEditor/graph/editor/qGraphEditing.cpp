@@ -58,10 +58,10 @@ void DeleteSelectedNode(NodeGraphExecutor& graph)
 {
     const int id = std::exchange(graph.selectedNodeId, kNoNode);
     const Node* node = graph.GetNodeById(id);
-    if (node && node->IsVariable() && g_localVarNames.contains(node->name) && !IsReferredTo(graph, *node))
+    if (node && node->IsVariable() && g_graphRuntime.localVarNames.contains(node->name) && !IsReferredTo(graph, *node))
     {
-        g_localVarNames.erase(node->name);
-        g_graphVarRegistry.UnregisterVariable(node->name);
+        g_graphRuntime.localVarNames.erase(node->name);
+        g_graphRuntime.variables.UnregisterVariable(node->name);
         RemoveVariableFromFile(node->name, graph.graphFilePath);
     }
     graph.nodes.Remove(id);
@@ -83,7 +83,7 @@ void SetVariableNodeValue(Node& node, const std::string& text)
     node.set_property(NodeProperty::kValue, text);
     try
     {
-        g_graphVarRegistry.SetLocalFromString(node.name, text);
+        g_graphRuntime.variables.SetLocalFromString(node.name, text);
     }
     catch (const std::logic_error&)
     {

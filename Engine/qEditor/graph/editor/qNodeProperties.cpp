@@ -55,7 +55,7 @@ const Options& SortedKeyNames()
 
 void CreateVariable(NodeGraphExecutor& graph, const VariableOffer& offer)
 {
-    while (g_localVarNames.contains(g_panel.variableName))
+    while (g_graphRuntime.localVarNames.contains(g_panel.variableName))
         g_panel.variableName = kDefaultVariableName + std::to_string(g_panel.nameCounter++);
     graph.CreateVariableNode(g_panel.variableName, offer.type, offer.initial, g_addNodePosition);
 }
@@ -78,7 +78,7 @@ void DrawVariableCreator(NodeGraphExecutor& graph)
 /// A node whose value is still blank shows what its variable holds by now.
 void AdoptRegisteredValue(Node& node)
 {
-    const RegisteredVar* variable = g_graphVarRegistry.GetLocalVariable(node.name);
+    const RegisteredVar* variable = g_graphRuntime.variables.GetLocalVariable(node.name);
     const std::string_view value = node.PropertyOr(NodeProperty::kValue, "");
     if (variable && (value.empty() || value == "0" || value == "false"))
         node.set_property(NodeProperty::kValue, RegisteredVarToString(*variable));
