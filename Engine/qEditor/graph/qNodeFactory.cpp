@@ -135,6 +135,7 @@ void AddPort(Node& node, Port port, const char* type)
 
 std::string GenerateInternalId()
 {
+    // Needs no reset: an id only has to differ from the others, whatever was drawn before.
     static std::mt19937 engine{std::random_device{}()};
     const std::uint64_t high = engine();
     const std::uint64_t id = high << 32 | engine();

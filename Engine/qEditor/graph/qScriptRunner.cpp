@@ -29,14 +29,21 @@ constexpr int kMaxNesting = 32;
 
 lua::State g_vfsLuaState;
 
-/// The files of the scripts being run, innermost last, for a failure whose report cannot name its file.
-std::vector<std::string> g_filesInProgress;
+/// What the scripts being run have in common. Every change to it is undone by the scope that made it, so it is as a new
+/// process has it whenever no script runs, and needs no reset of its own.
+struct ScriptsInProgress
+{
+    /// The files of the scripts being run, innermost last, for a failure whose report cannot name its file.
+    std::vector<std::string> files;
+    int depth = 0;            ///< How many scripts are starting or triggering one another.
+    bool isUnwinding = false; ///< They went too deep, and every level is refused until the outermost ends.
+} g_inProgress;
 
 class [[nodiscard]] ScriptInProgress
 {
 public:
-    explicit ScriptInProgress(const std::string& file) { g_filesInProgress.push_back(file); }
-    ~ScriptInProgress() { g_filesInProgress.pop_back(); }
+    explicit ScriptInProgress(const std::string& file) { g_inProgress.files.push_back(file); }
+    ~ScriptInProgress() { g_inProgress.files.pop_back(); }
 
     ScriptInProgress(const ScriptInProgress&) = delete;
     ScriptInProgress& operator=(const ScriptInProgress&) = delete;
@@ -61,26 +68,22 @@ class NestingLevel
 public:
     explicit NestingLevel(const std::string& scriptName)
     {
-        if (++s_depth > kMaxNesting && !std::exchange(s_isUnwinding, true))
+        if (++g_inProgress.depth > kMaxNesting && !std::exchange(g_inProgress.isUnwinding, true))
             std::cerr << "[Lua] Scripts nested more than " << kMaxNesting << " deep, stopped at "
                       << EscapeControlCharacters(scriptName) << '\n';
     }
 
     ~NestingLevel()
     {
-        if (--s_depth == 0)
-            s_isUnwinding = false;
+        if (--g_inProgress.depth == 0)
+            g_inProgress.isUnwinding = false;
     }
 
     NestingLevel(const NestingLevel&) = delete;
     NestingLevel& operator=(const NestingLevel&) = delete;
 
-    explicit operator bool() const { return !s_isUnwinding; }
-    bool IsOutermost() const { return s_depth == 1; }
-
-private:
-    static inline int s_depth = 0;
-    static inline bool s_isUnwinding = false;
+    explicit operator bool() const { return !g_inProgress.isUnwinding; }
+    bool IsOutermost() const { return g_inProgress.depth == 1; }
 };
 
 /// What safe mode misses, or null.
@@ -222,8 +225,8 @@ void UpdateRunningScripts()
 
 void ReportScriptError(const std::string& what, std::string file, const std::string& detail)
 {
-    if (file.empty() && !g_filesInProgress.empty())
-        file = g_filesInProgress.back();
+    if (file.empty() && !g_inProgress.files.empty())
+        file = g_inProgress.files.back();
     std::string text = "[Lua] " + what;
     if (!file.empty())
         text += " in " + file;

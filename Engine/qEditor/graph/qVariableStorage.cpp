@@ -9,10 +9,18 @@ RegisteredVar PointAt(VariableValue& storage)
     return std::visit([]<typename T>(T& value) { return RegisteredVar{&value, VarTypeOf<T>()}; }, storage);
 }
 
+namespace
+{
+
+/// What `KeepVariable` keeps. Never reset: the program-wide registry, which outlives every reset of the editor, points
+/// into it. A deque, so that what is added later moves nothing.
+std::deque<VariableValue> g_keptValues;
+
+} // namespace
+
 RegisteredVar KeepVariable(VariableValue value)
 {
-    static std::deque<VariableValue> kept;
-    return PointAt(kept.emplace_back(std::move(value)));
+    return PointAt(g_keptValues.emplace_back(std::move(value)));
 }
 
 std::optional<VariableValue> ReadScalarVariable(std::string_view type, const lua::Value& value)
