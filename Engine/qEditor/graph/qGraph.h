@@ -84,7 +84,8 @@ struct NodeGraphExecutor
     void CreateLink(int fromNodeId, const std::string& fromPort, int toNodeId, const std::string& toPort);
 
     /// Sets a graph variable, typed by the first Variable node of that name (a text when there is none), and the
-    /// "value" of all such nodes. An int or float that is no number throws and changes nothing.
+    /// "value" of all such nodes, as `ParseVariantByType` reads it: an int or float that is no number throws
+    /// `std::invalid_argument` and changes nothing.
     void SetVariable(const std::string& varName, const std::string& value);
 
     /// Sets the "value" of the first variable node of that name and, when the text reads as the node's type, the graph

@@ -1,4 +1,5 @@
 #include "graph/qGraph.h"
+#include "graph/qGraphValue.h"
 #include "graph/qNodeFactory.h"
 #include "graph/qVariableStorage.h"
 #include "graph/qVariablesFile.h"
@@ -9,27 +10,6 @@ namespace
 {
 
 constexpr float kValuePortY = 40.0f;
-
-/// Nothing for a type that has no storage. Throws when an int or float is no number.
-std::optional<VariableValue> ParseInitialValue(const std::string& type, const std::string& text)
-{
-    if (type == ValueType::kBool)
-        return ParseBool(text);
-    if (type == ValueType::kInt)
-        return ParseInt(text);
-    if (type == ValueType::kFloat)
-        return ParseFloat(text);
-    if (type == ValueType::kString)
-        return text;
-
-    float components[3] = {};
-    ScanFloats(text, components);
-    if (type == ValueType::kVec3)
-        return Vec3{components[0], components[1], components[2]};
-    if (type == ValueType::kVec2)
-        return Vec2{components[0], components[1]};
-    return std::nullopt;
-}
 
 void RegisterDeclaredVariable(const std::string& name, VariableValue value)
 {
@@ -43,7 +23,10 @@ int NodeGraphExecutor::CreateVariableNode(const std::string& varName, const std:
                                           const std::string& initial, const ImVec2& pos)
 {
     const std::string text = initial.empty() ? DefaultValueText(type) : initial;
-    if (std::optional<VariableValue> value = ParseInitialValue(type, text))
+    bool isRead = false;
+    std::optional<VariableValue> value = ReadVariableLeniently(type, text, isRead);
+    RefuseUnreadNumber(type, text, isRead);
+    if (value)
         RegisterDeclaredVariable(varName, std::move(*value));
 
     const int id = AllocateNodeId();

@@ -288,7 +288,11 @@ TEST_F(EditorFrameTest, RuntimeVariablesAreSetFromTheirFile)
     EXPECT_EQ(load("variables = {{name = 'tutorial_step', value = '7'}, {value = '1'}, 3, {name = 'wireframe'}}"), "");
     EXPECT_EQ(*Var::tutorialStep, 7);
     EXPECT_FALSE(*Var::wireframe);
-    EXPECT_THROW(load("variables = {{name = 'tutorial_step', value = 8}}"), std::invalid_argument);
+    // One value that is no text for an int is reported, and the entries after it still apply.
+    EXPECT_EQ(load("variables = {{name = 'tutorial_step', value = 8}, {name = 'wireframe', value = 'true'}}"),
+              "[SetRegisteredFromString] int parse failed for 'tutorial_step' = \"\"\n");
+    EXPECT_EQ(*Var::tutorialStep, 7);
+    EXPECT_TRUE(*Var::wireframe);
 }
 
 } // namespace

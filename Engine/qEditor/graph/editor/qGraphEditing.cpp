@@ -5,9 +5,9 @@
 #include "graph/qGraph.h"
 #include "graph/qVariablesFile.h"
 #include "qNodeSupport.h"
+#include "qVariableText.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace
 {
@@ -78,15 +78,9 @@ void AddTemplateNode(NodeGraphExecutor& graph, const NodeTemplateMetadata& nodeT
     graph.nodes.ChangeId(added, graph.TakeNextNodeId());
 }
 
-void SetVariableNodeValue(Node& node, const std::string& text)
+bool SetVariableNodeValue(Node& node, const std::string& text)
 {
     node.set_property(NodeProperty::kValue, text);
-    try
-    {
-        g_graphRuntime.variables.SetLocalFromString(node.name, text);
-    }
-    catch (const std::logic_error&)
-    {
-        // A number is often no number yet while it is being typed.
-    }
+    const RegisteredVar* variable = g_graphRuntime.variables.GetLocalVariable(node.name);
+    return !variable || TraitsOf(variable->type).readLenient(*variable, text);
 }

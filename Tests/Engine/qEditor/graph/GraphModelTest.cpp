@@ -227,7 +227,9 @@ TEST(GraphValues, TextsParseByTypeName)
 {
     EXPECT_EQ(ParseVariantByType("3.7", "int"), VariantValue::FromNumber(3));
     EXPECT_EQ(ParseVariantByType("true ", "bool"), VariantValue::FromBool(false));
-    EXPECT_EQ(ParseVariantByType("1, 2;3", "vec3"), VariantValue::FromVec3({1, 2, 0}));
+    // Too few numbers are no vector, as in the variables file, which then holds zeros.
+    EXPECT_EQ(ParseVariantByType("1, 2;3", "vec3"), VariantValue::FromVec3({0, 0, 0}));
+    EXPECT_EQ(ParseVariantByType("1, 2, 3 m", "vec3"), VariantValue::FromVec3({1, 2, 3}));
     EXPECT_EQ(ParseVariantByType("1", "Float"), VariantValue::FromString("1"));
     EXPECT_THROW(ParseVariantByType("x", "float"), std::invalid_argument);
     EXPECT_EQ(GraphValueToFloat(GraphValue("2.5 m")), 2.5f);

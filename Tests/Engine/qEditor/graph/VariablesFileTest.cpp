@@ -62,7 +62,8 @@ TEST_F(VariablesFile, DeclaredVariablesAreRegisteredSavedAndLoadedAgain)
 TEST_F(VariablesFile, ABadNumberDeclaresNothing)
 {
     EXPECT_THROW(Declare("n", "int", "x"), std::invalid_argument);
-    EXPECT_THROW(Declare("n", "float", "1e99"), std::out_of_range);
+    EXPECT_THAT([&] { Declare("n", "float", "1e99"); },
+                testing::ThrowsMessage<std::invalid_argument>(R"("1e99" is no float)"));
     EXPECT_TRUE(graph.nodes.empty() && g_graphRuntime.localVarNames.empty());
 
     SaveVariableToFile("n", "int", "1", graph.graphFilePath);

@@ -140,10 +140,10 @@ TEST_F(ScriptExport, AValueThatItsTypeCannotReadGoesOutAsWhatItsVariableHolds)
         {"exportHalf", "int", "3", "2.5", "2.000000"},
     };
     for (const auto& [name, type, declared, typed, held] : cases)
-        SetVariableNodeValue(At(graph.CreateVariableNode(name, type, declared, {})), typed);
+        static_cast<void>(SetVariableNodeValue(At(graph.CreateVariableNode(name, type, declared, {})), typed));
     graph.CreateVariableNode("exportOrphan", "int", "1", {});
     g_graphRuntime.variables.UnregisterVariable("exportOrphan");
-    SetVariableNodeValue(graph.nodes.back(), "none");
+    static_cast<void>(SetVariableNodeValue(graph.nodes.back(), "none"));
 
     EXPECT_THAT(Exported(), HasSubstr(R"(ctx:CreateVariableNode("exportOrphan", "int", "0", ImVec2(0, 0)))"));
     RunScript("exported.lua");
