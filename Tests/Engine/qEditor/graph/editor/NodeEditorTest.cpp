@@ -466,6 +466,12 @@ TEST_F(NodeEditor, NewVariablesGetFreeNamesAndShowTheirRegisteredValue)
     driver.Fill("Value", "nine");
     EXPECT_EQ(registered, 9);
     EXPECT_EQ(node.get_property("value"), "nine");
+    const std::string refusal = R"(myVar2 (int) cannot take "nine")";
+    EXPECT_TRUE(driver.HasText(refusal));
+
+    driver.Fill("Value", "10");
+    EXPECT_EQ(registered, 10);
+    EXPECT_FALSE(driver.HasText(refusal));
 }
 
 TEST_F(NodeEditor, AVariablesFileHoldsWhatWasTypedAndASaveUnderANewNameWritesItsOwn)
