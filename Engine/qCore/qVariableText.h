@@ -11,7 +11,7 @@
 struct TextValue
 {
     VariantValue value;
-    bool isRead = false; ///< The text gave all that the type needs, rather than the type's default for some of it.
+    bool isRead = false; ///< The text gave a whole value of the type; when false, `value` is the type's default.
 };
 
 /// What is known of one variable type, in one row of one table.
