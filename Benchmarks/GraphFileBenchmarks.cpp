@@ -2,6 +2,7 @@
 #include "RatioTargets.h"
 #include "graph/files/qGraphFile.h"
 #include "graph/files/qScriptExport.h"
+#include "graph/qGraph.h"
 #include "graph/qScriptRunner.h"
 #include "support/TempDir.h"
 
@@ -52,7 +53,8 @@ void BuildFromScript(benchmark::State& state)
 {
     Measure(state, [](NodeGraphExecutor& graph) {
         RunLuaScript("chain.lua", "", false);
-        return !g_runningScripts.empty() && g_runningScripts[0]->nodes.size() == graph.nodes.size();
+        return !g_graphRuntime.runningScripts.empty() &&
+               g_graphRuntime.runningScripts[0]->nodes.size() == graph.nodes.size();
     });
 }
 BENCHMARK(BuildFromScript)->Arg(1000)->Arg(10000);

@@ -11,6 +11,7 @@ namespace Utils
 {
 bool randomBool()
 {
+    // Needs no reset: no caller may count on what it draws.
     static std::mt19937 generator{std::random_device{}()};
     return (generator() & 1U) != 0;
 }

@@ -62,10 +62,10 @@ QCORE_API VarRegistry& GetVarRegistry();
 /// Adds or replaces a variable. `ptr` must stay valid for as long as the name is registered.
 QCORE_API void RegisterVariable(const std::string& name, void* ptr, VarType type);
 
-/// Parses `text` by the variable's type and stores it. An unknown name does nothing.
+/// Stores `text` by the lenient reading of the variable's type (`AssignFromText`). An unknown name does nothing.
 ///
-/// A bad text leaves the variable as it was: an int or float throws `std::invalid_argument` or `std::out_of_range`,
-/// a vec3 or vec2 is reported on standard error. Lists are comma-separated and skip items that are no number.
+/// A text that gives no value of the type leaves the variable as it was and is reported on standard error. Never
+/// throws.
 QCORE_API void SetRegisteredFromString(const std::string& name, const std::string& text);
 
 /// The storage of a variable. Throws `std::runtime_error`, naming it, when it is missing or of another type.
@@ -94,7 +94,7 @@ public:
     /// Null when there is none. Valid until the variable is unregistered.
     RegisteredVar* GetLocalVariable(const std::string& name);
 
-    /// As `SetRegisteredFromString`, exceptions included.
+    /// As `SetRegisteredFromString`.
     void SetLocalFromString(const std::string& name, const std::string& text);
 
     const VarRegistry& GetAll() const { return m_variables; }

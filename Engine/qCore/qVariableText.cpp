@@ -112,10 +112,21 @@ bool StoreLenient(const RegisteredVar& variable, const std::string& text)
     return Store<T>(variable, Read(text));
 }
 
+/// Stores what `Read` makes of the text, if anything.
 template <auto Read>
-bool StoreStrict(const RegisteredVar& variable, const std::string& text)
+bool StoreIfReads(const RegisteredVar& variable, const std::string& text)
 {
     return StoreIfRead(variable, Read(text));
+}
+
+std::optional<int> ReadLeadingInt(const std::string& text)
+{
+    return TryParseInt(text);
+}
+
+std::optional<float> ReadLeadingFloat(const std::string& text)
+{
+    return TryParseFloat(text);
 }
 
 std::optional<bool> ReadBoolWord(const std::string& text)
@@ -212,35 +223,53 @@ VariantValue NoVariant(const void*)
     return VariantValue::FromString("");
 }
 
+template <typename T>
+TextValue ReadValue(const std::string& text)
+{
+    T storage{};
+    const RegisteredVar variable{&storage, VarTypeOf<T>()};
+    const VarTypeTraits& traits = TraitsOf(variable.type);
+    const bool isRead = traits.readLenient(variable, text);
+    return {traits.variant(&storage), isRead};
+}
+
+TextValue TextItself(const std::string& text)
+{
+    return {VariantValue::FromString(text), true};
+}
+
 // The graphs' names of the types, which graph, variables and layout files hold.
 constexpr char kUnknownValueType[] = "unknown";
 
 /// One row a `VarType`, in its order.
 constexpr VarTypeTraits kTraits[] = {
-    {"bool", "bool", "false", StoreLenient<bool, ParseBool>, StoreStrict<ReadBoolWord>, BoolVariableText,
-     ScalarVariant<bool>, 0},
-    {"int", "int", "0", StoreLenient<int, ParseInt>, StoreStrict<TryParseWholeInt>, IntVariableText, ScalarVariant<int>,
-     0},
-    {"float", "float", "0", StoreLenient<float, ParseFloat>, StoreStrict<TryParseWholeFloat>, FloatVariableText,
-     ScalarVariant<float>, 0},
-    {"string", "string", "", StoreLenient<std::string, StringOf>, StoreLenient<std::string, StringOf>,
-     StringVariableText, ScalarVariant<std::string>, 0},
-    {"int list", kUnknownValueType, "", StoreLenient<std::vector<int>, ParseIntVector>, StoreStrict<ReadWholeInts>,
-     ListText<int>, NoVariant, 0},
-    {"float list", kUnknownValueType, "", StoreLenient<std::vector<float>, ParseFloatVector>,
-     StoreStrict<ReadWholeFloats>, FloatListText, NoVariant, 0},
-    {"string list", kUnknownValueType, "", StoreLenient<std::vector<std::string>, ListOf>,
+    {"bool", "bool", "false", StoreLenient<bool, ParseBool>, ReadValue<bool>, StoreIfReads<ReadBoolWord>,
+     BoolVariableText, ScalarVariant<bool>, 0},
+    {"int", "int", "0", StoreIfReads<ReadLeadingInt>, ReadValue<int>, StoreIfReads<TryParseWholeInt>, IntVariableText,
+     ScalarVariant<int>, 0},
+    {"float", "float", "0", StoreIfReads<ReadLeadingFloat>, ReadValue<float>, StoreIfReads<TryParseWholeFloat>,
+     FloatVariableText, ScalarVariant<float>, 0},
+    {"string", "string", "", StoreLenient<std::string, StringOf>, ReadValue<std::string>,
+     StoreLenient<std::string, StringOf>, StringVariableText, ScalarVariant<std::string>, 0},
+    {"int list", kUnknownValueType, "", StoreLenient<std::vector<int>, ParseIntVector>, TextItself,
+     StoreIfReads<ReadWholeInts>, ListText<int>, NoVariant, 0},
+    {"float list", kUnknownValueType, "", StoreLenient<std::vector<float>, ParseFloatVector>, TextItself,
+     StoreIfReads<ReadWholeFloats>, FloatListText, NoVariant, 0},
+    {"string list", kUnknownValueType, "", StoreLenient<std::vector<std::string>, ListOf>, TextItself,
      StoreLenient<std::vector<std::string>, ListOf>, ListText<std::string>, NoVariant, 0},
-    // Graph files and exported scripts hold a new variable's text, and the vectors' have always had decimals there.
-    {"vec3", "vec3", "0.0,0.0,0.0", StoreComponents<3>, StoreWholeComponents<3>, ComponentsText<3>, Vec3Variant, 3},
-    {"vec2", "vec2", "0.0,0.0", StoreComponents<2>, StoreWholeComponents<2>, ComponentsText<2>, Vec2Variant, 2},
-    {"vec4", kUnknownValueType, "", IgnoreText, TakeNothing, ComponentsText<4>, NoVariant, 4},
+    // Graph files and exported scripts hold a new variable's text, and the vectors' have always had decimals there,
+    // while `VariableText` writes "0,0,0". Both read the same, so files of either kind keep working.
+    {"vec3", "vec3", "0.0,0.0,0.0", StoreComponents<3>, ReadValue<Vec3>, StoreWholeComponents<3>, ComponentsText<3>,
+     Vec3Variant, 3},
+    {"vec2", "vec2", "0.0,0.0", StoreComponents<2>, ReadValue<Vec2>, StoreWholeComponents<2>, ComponentsText<2>,
+     Vec2Variant, 2},
+    {"vec4", kUnknownValueType, "", IgnoreText, TextItself, TakeNothing, ComponentsText<4>, NoVariant, 4},
 };
 
 static_assert(std::size(kTraits) == static_cast<std::size_t>(VarType::Vec4) + 1, "One row a VarType");
 
 /// What a type that is no `VarType` is read and written as.
-constexpr VarTypeTraits kUnknownTraits = {"unknown", kUnknownValueType, "", IgnoreText, TakeNothing,
+constexpr VarTypeTraits kUnknownTraits = {"unknown", kUnknownValueType, "", IgnoreText, TextItself, TakeNothing,
                                           NoText,    NoVariant,         0};
 } // namespace
 
@@ -264,6 +293,12 @@ const char* VarTypeName(VarType type)
 bool AssignFromText(const RegisteredVar& variable, const std::string& text)
 {
     return !variable.ptr || TraitsOf(variable.type).readLenient(variable, text);
+}
+
+TextValue ReadValueLeniently(std::string_view valueType, const std::string& text)
+{
+    const VarTypeTraits* traits = FindValueTypeTraits(valueType);
+    return traits ? traits->readValue(text) : TextItself(text);
 }
 
 bool AssignTypedText(const RegisteredVar& variable, const std::string& text)

@@ -76,7 +76,7 @@ void UIEditor::InitEditor()
     ConsoleCommands::InitBuiltInCommands();
     g_editorConfig.loadConfig(CONFIG::PATHS.editor);
     LoadPanelsFromLua("scripts/ui_panel.lua");
-    LoadLocalVarsFromFile("scripts", g_graphVarRegistry);
+    LoadLocalVarsFromFile("scripts", g_graphRuntime.variables);
     StartTools();
     CheckForUpdate();
     LoadState();

@@ -39,18 +39,18 @@ void DrawDesigner()
     if (hasEnded)
         ClearElementOutlines();
     if (*Var::uiEditorMode)
-        CanvasUI::DrawEditor(g_canvasScale, g_canvasOrigin);
+        CanvasUI::DrawEditor(g_canvas.scale, g_canvas.origin);
 }
 
 void DrawEditorCanvas()
 {
     DrawDesigner();
-    CanvasUI::DrawAllPanels(g_canvasScale, g_canvasOrigin);
-    CanvasUI::DrawAllElements(g_canvasScale, g_canvasOrigin);
-    DrawBaseGizmo(g_canvasScale, g_canvasOrigin);
-    g_lastCanvasOrigin = g_canvasOrigin;
-    g_lastCanvasScale = g_canvasScale;
-    g_contenBrowser.Draw(g_canvasScale, g_canvasOrigin, {});
+    CanvasUI::DrawAllPanels(g_canvas.scale, g_canvas.origin);
+    CanvasUI::DrawAllElements(g_canvas.scale, g_canvas.origin);
+    DrawBaseGizmo(g_canvas.scale, g_canvas.origin);
+    g_canvas.lastOrigin = g_canvas.origin;
+    g_canvas.lastScale = g_canvas.scale;
+    g_contenBrowser.Draw(g_canvas.scale, g_canvas.origin, {});
 }
 
 void DrawTextTool()

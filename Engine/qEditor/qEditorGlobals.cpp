@@ -13,18 +13,12 @@ IUIContext* g_UIContext = new DefaultUIContext;
 EditorLua g_editorLua;
 lua::State& g_luaState = g_editorLua.state;
 
-ImVec2 g_canvasScale{1.0f, 1.0f};
-ImVec2 g_canvasOrigin;
-ImVec2 g_lastCanvasScale{1.0f, 1.0f};
-ImVec2 g_lastCanvasOrigin;
-float g_uiScale = 1.0f;
-
-std::string g_copiedScriptReference;
+CanvasView g_canvas;
 
 float UsableUIScale()
 {
     constexpr float kSmallestScale = 0.01f;
-    return g_uiScale < kSmallestScale ? 1.0f : g_uiScale;
+    return g_canvas.uiScale < kSmallestScale ? 1.0f : g_canvas.uiScale;
 }
 
 bool EditorLua::OpenLibrariesOnce()

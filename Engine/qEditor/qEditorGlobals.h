@@ -45,18 +45,20 @@ extern EditorLua g_editorLua;
 /// `g_editorLua.state`.
 extern lua::State& g_luaState;
 
-/// The display size over the design size of 1280 x 720, each axis within 0.75 to 2.
-extern ImVec2 g_canvasScale;
-extern ImVec2 g_canvasOrigin;
-/// The scale and origin that the canvas was last drawn with.
-extern ImVec2 g_lastCanvasScale;
-extern ImVec2 g_lastCanvasOrigin;
+/// How the designed interface is laid onto the display. A new process has the design size at the top left.
+struct CanvasView
+{
+    /// The display size over the design size of 1280 x 720, each axis within 0.75 to 2.
+    ImVec2 scale{1.0f, 1.0f};
+    ImVec2 origin;
+    /// The scale and origin that the canvas was last drawn with.
+    ImVec2 lastScale{1.0f, 1.0f};
+    ImVec2 lastOrigin;
+    /// The scale of fonts and style metrics: the smaller axis of `scale`.
+    float uiScale = 1.0f;
+};
 
-/// The scale of fonts and style metrics: the smaller axis of `g_canvasScale`.
-extern float g_uiScale;
+extern CanvasView g_canvas;
 
-/// `g_uiScale`, or 1 when that is too small to lay anything out with.
+/// `g_canvas.uiScale`, or 1 when that is too small to lay anything out with.
 float UsableUIScale();
-
-/// The script that the content browser copied last, for the inspectors to paste.
-extern std::string g_copiedScriptReference;

@@ -5,8 +5,7 @@
 #include "graph/qScriptRunner.h"
 #include "qEditorGlobals.h"
 #include "qTutorialTables.h"
-#include "reporters/qProgressOverlay.h"
-#include "reporters/qToasts.h"
+#include "reporters/qOnScreenReports.h"
 #include "ui/qCanvas.h"
 #include "ui/qElementDrawing.h"
 #include "ui/qLabels.h"
@@ -14,27 +13,15 @@
 #include "ui/qPropertyEditors.h"
 #include "ui/qUIState.h"
 #include "ui/qValueWidgets.h"
-#include "viewport/qHeatMap.h"
-#include "viewport/qToolInput.h"
+#include "viewport/qViewportState.h"
 
 namespace
 {
 
-void ResetCanvas()
-{
-    g_canvasScale = g_lastCanvasScale = {1.0f, 1.0f};
-    g_canvasOrigin = g_lastCanvasOrigin = {};
-    g_uiScale = 1.0f;
-    g_copiedScriptReference.clear();
-}
-
 void ResetGraphs()
 {
-    g_runningScripts.clear();
-    g_graphVarRegistry = {};
-    g_localVarNames.clear();
+    g_graphRuntime = {};
     g_editorGraph = {};
-    g_mouseButtonStates.clear();
 }
 
 void ResetDesigner()
@@ -46,19 +33,6 @@ void ResetDesigner()
     ResetInspectors();
     ForgetDesignPointer();
     SetSliderScriptClock({});
-}
-
-void ResetReporters()
-{
-    g_toastQueue.clear();
-    g_currentToast = {};
-    g_uiProgressReporter.overlay = {};
-}
-
-void ResetViewport()
-{
-    g_keyStates.clear();
-    g_deformationPoints.clear();
 }
 
 void ResetTutorial()
@@ -75,9 +49,9 @@ void ResetEditorState()
     ResetGraphs();
     ResetDesigner();
     ResetNodeEditor();
-    ResetCanvas();
-    ResetReporters();
-    ResetViewport();
+    g_canvas = {};
+    g_onScreenReports = {};
+    g_viewport = {};
     ResetTutorial();
     g_editorLua.Reset();
 }

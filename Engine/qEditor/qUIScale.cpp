@@ -29,26 +29,26 @@ void UpdateUIScale()
         return;
 
     const ImVec2 scale = io.DisplaySize / kReferenceSize;
-    g_canvasScale.x = std::clamp(scale.x, kSmallestScale, kLargestScale);
-    g_canvasScale.y = std::clamp(scale.y, kSmallestScale, kLargestScale);
-    g_uiScale = std::min(g_canvasScale.x, g_canvasScale.y);
+    g_canvas.scale.x = std::clamp(scale.x, kSmallestScale, kLargestScale);
+    g_canvas.scale.y = std::clamp(scale.y, kSmallestScale, kLargestScale);
+    g_canvas.uiScale = std::min(g_canvas.scale.x, g_canvas.scale.y);
 
     // The window's size changes before the display's, so the metrics were last set with the previous scale.
     ScaleStyleMetrics();
 
     // Stretched text would blur, so the font is rebuilt at its new size.
     io.FontGlobalScale = 1.0f;
-    g_UIContext->ReloadFontWithScale(g_uiScale);
+    g_UIContext->ReloadFontWithScale(g_canvas.uiScale);
 }
 
 void ScaleStyleMetrics()
 {
     ImGuiStyle& style = g_UIContext->GetStyle();
-    style.WindowPadding = ImVec2(16.0f, 12.0f) * g_uiScale;
-    style.FramePadding = ImVec2(8.0f, 6.0f) * g_uiScale;
-    style.ItemSpacing = ImVec2(10.0f, 8.0f) * g_uiScale;
-    style.ScrollbarSize = 13.0f * g_uiScale;
-    style.GrabRounding = 4.0f * g_uiScale;
+    style.WindowPadding = ImVec2(16.0f, 12.0f) * g_canvas.uiScale;
+    style.FramePadding = ImVec2(8.0f, 6.0f) * g_canvas.uiScale;
+    style.ItemSpacing = ImVec2(10.0f, 8.0f) * g_canvas.uiScale;
+    style.ScrollbarSize = 13.0f * g_canvas.uiScale;
+    style.GrabRounding = 4.0f * g_canvas.uiScale;
     style.WindowRounding = 0.0f;
     style.FrameRounding = 0.0f;
 }

@@ -32,6 +32,7 @@ std::string FloatText(double number)
 /// Only Lua knows all its numerals, and a text no longer knows which state it came from.
 double NumeralValue(const std::string& text)
 {
+    // Keeps nothing from one call to the next: the stack is put back as it was.
     thread_local Interpreter scratch;
     const Stack stack(scratch.state);
     stack.Push(text);

@@ -31,6 +31,7 @@ ModelGeometryAccess GetSelectedMeshData()
 
 Bounds TightWorldBounds(const ModelGeometryAccess& geometry)
 {
+    // A cache that needs no reset: its key holds the mesh's revision, a stamp that no other geometry ever has.
     static ModelGeometryAccess lastGeometry;
     static Bounds lastBounds;
     if (!geometry.vertices)

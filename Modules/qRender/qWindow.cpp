@@ -49,11 +49,10 @@ GLFWwindow* CreateGlfwWindow()
 
 void NoteMouseButton(GLFWwindow*, int button, int action, int mods)
 {
-    static double pressedAt[GLFW_MOUSE_BUTTON_LAST + 1];
+    const std::shared_ptr<Window> window = Window::Current();
     const double now = glfwGetTime();
-    g_inputQueue.Push(MouseButtonEvent{button, action, mods, now - pressedAt[button]});
-    if (action == GLFW_PRESS)
-        pressedAt[button] = now;
+    const double sincePress = window ? window->SinceLastPress(button, action == GLFW_PRESS, now) : now;
+    g_inputQueue.Push(MouseButtonEvent{button, action, mods, sincePress});
 }
 
 /// The callbacks only take notes: they are called from C, which no exception may cross.
@@ -108,6 +107,16 @@ Window::~Window()
 {
     glfwDestroyWindow(m_handle);
     g_window = nullptr;
+}
+
+double Window::SinceLastPress(int button, bool isPress, double now)
+{
+    static_assert(kMouseButtonCount == GLFW_MOUSE_BUTTON_LAST + 1);
+    double& pressedAt = m_pressedAt[static_cast<std::size_t>(button)];
+    const double since = now - pressedAt;
+    if (isPress)
+        pressedAt = now;
+    return since;
 }
 
 void ReadViewSize(GLFWwindow* window)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <memory>
 
 struct GLFWwindow;
@@ -21,10 +23,17 @@ public:
 
     GLFWwindow* Handle() const { return m_handle; }
 
+    /// The seconds from the last press of `button` in this window, or from the start of the clock before its first
+    /// one, to `now`. A press at `now` is then noted. `button` is one of GLFW's mouse buttons.
+    double SinceLastPress(int button, bool isPress, double now);
+
 private:
     Window();
 
+    static constexpr std::size_t kMouseButtonCount = 8; ///< GLFW's.
+
     GLFWwindow* m_handle;
+    std::array<double, kMouseButtonCount> m_pressedAt{}; ///< By button, on GLFW's clock.
 };
 
 /// Brings `SCR_WIDTH` and `SCR_HEIGHT` up to date. A minimised window keeps its last size.

@@ -66,7 +66,7 @@ TEST_F(WorkspaceFiles, EveryControlHasAScriptThatRunsCleanlyWithAndWithoutASelec
             if (withSelection)
                 SelectCube();
             RunLuaScript(script, "test", false);
-            EXPECT_THAT(g_runningScripts,
+            EXPECT_THAT(g_graphRuntime.runningScripts,
                         testing::Contains(testing::Pointee(testing::Field(&NodeGraphExecutor::name, script))));
 
             *Var::loadModel = *Var::saveModel = *Var::uiEditorMode = false; // The first two would open dialogs.

@@ -38,6 +38,7 @@ unsigned long long GetUsedVRAM_MB()
 double GetCPU_UsagePercent()
 {
     static const long processorCount = sysconf(_SC_NPROCESSORS_ONLN);
+    // The reading that the next one is measured from. Like the clocks it reads, it belongs to the process.
     static CpuSampler sampler;
     const auto processTime = ReadClock(CLOCK_PROCESS_CPUTIME_ID);
     const auto uptime = ReadClock(CLOCK_MONOTONIC);

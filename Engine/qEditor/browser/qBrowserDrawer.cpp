@@ -8,6 +8,7 @@
 #include "qEditorGlobals.h"
 #include "qEditorVariables.h"
 #include "qLogger.h"
+#include "ui/qCanvas.h"
 #include "ui/qUIScopes.h"
 
 #include <cmath>
@@ -80,9 +81,9 @@ void DrawLabel(IUIContext& ui, const std::string& name)
 
 void CopyScriptReference(const fs::path& script)
 {
-    g_copiedScriptReference = script.filename().string();
-    std::ranges::replace(g_copiedScriptReference, '\\', '/');
-    LOG.String("Copied script reference: " + g_copiedScriptReference);
+    g_canvasUI.copiedScriptReference = script.filename().string();
+    std::ranges::replace(g_canvasUI.copiedScriptReference, '\\', '/');
+    LOG.String("Copied script reference: " + g_canvasUI.copiedScriptReference);
 }
 
 } // namespace

@@ -89,7 +89,7 @@ Vec2 GetPanelSizeByName(const std::string& name)
 bool SetPanelPositionByName(std::string name, float x, float y)
 {
     UIPanel* panel = FindPanelByName(name);
-    const ImVec2 position = (ImVec2(x, y) - g_lastCanvasOrigin) / g_lastCanvasScale;
+    const ImVec2 position = (ImVec2(x, y) - g_canvas.lastOrigin) / g_canvas.lastScale;
     if (!panel || !AllFinite(position.x, position.y))
         return false;
     panel->position = position;

@@ -1,5 +1,6 @@
 // Setters, function calls and expression nodes.
 
+#include "graph/qGraph.h"
 #include "graph/qNodeActions.h"
 #include "graph/qPinResolution.h"
 #include "graph/qReused.h"
@@ -52,8 +53,8 @@ void AssignVariable(NodeGraphExecutor& graph, const std::string& name, const Var
         if (node.name == name && node.PropertyIs(NodeProperty::kKind, NodeKind::kVariableGet))
             node.set_property(NodeProperty::kValue, text);
 
-    if (g_graphVarRegistry.GetLocalVariable(name))
-        g_graphVarRegistry.SetLocalFromString(name, text);
+    if (g_graphRuntime.variables.GetLocalVariable(name))
+        g_graphRuntime.variables.SetLocalFromString(name, text);
     else
         SetRegisteredFromString(name, text);
 }

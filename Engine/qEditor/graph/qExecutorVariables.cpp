@@ -1,18 +1,18 @@
 #include "graph/qGraph.h"
-#include "registry/qAutoParser.h"
+#include "qVariableText.h"
 
 namespace
 {
 
-GraphValue ParseLikeAnArgument(const std::string& text, std::string_view type)
+/// The lenient reading of `text`, kept an Int where the type is one.
+GraphValue ReadScriptValue(const std::string& text, std::string_view type)
 {
-    if (type == ValueType::kInt)
-        return GraphValue(AutoParser<int>::Parse(text));
-    if (type == ValueType::kVec3)
-        return GraphValue(AutoParser<Vec3>::Parse(text));
-    if (type == ValueType::kVec2)
-        return GraphValue(AutoParser<Vec2>::Parse(text));
-    return VariantToGraphValue(ParseVariantByType(text, type));
+    if (type != ValueType::kInt)
+        return VariantToGraphValue(ParseVariantByType(text, type));
+    // Read as itself, since a Number would round an int beyond 2 to the 24th.
+    int number = 0;
+    RefuseUnreadNumber(type, text, TraitsOf(VarType::Int).readLenient({&number, VarType::Int}, text));
+    return GraphValue(number);
 }
 
 /// The type that a variable node's "type" stands for.
@@ -35,7 +35,7 @@ void NodeGraphExecutor::SetVariable(const std::string& varName, const std::strin
         first == nodes.end() ? ValueType::kString : first->PropertyOr(NodeProperty::kType, ValueType::kString);
     const std::string text = value.empty() ? DefaultValueText(type) : value;
 
-    variables.insert_or_assign(varName, ParseLikeAnArgument(text, type));
+    variables.insert_or_assign(varName, ReadScriptValue(text, type));
     for (Node& node : nodes)
         if (declares(node))
             node.set_property(NodeProperty::kValue, text);
@@ -54,9 +54,9 @@ void NodeGraphExecutor::SetVariableValue(const std::string& varName, const std::
         return;
     variables[varName] = VariantToGraphValue(*parsed);
 
-    const RegisteredVar* local = g_graphVarRegistry.GetLocalVariable(varName);
+    const RegisteredVar* local = g_graphRuntime.variables.GetLocalVariable(varName);
     if (local && type == ValueTypeOf(local->type))
-        g_graphVarRegistry.SetLocalFromString(varName, value);
+        g_graphRuntime.variables.SetLocalFromString(varName, value);
 }
 
 std::string NodeGraphExecutor::GetVariable(const std::string& varName) const

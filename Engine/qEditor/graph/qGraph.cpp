@@ -1,9 +1,7 @@
 #include "graph/qGraph.h"
 
-GraphVariableRegistry g_graphVarRegistry;
-std::unordered_set<std::string> g_localVarNames;
+GraphRuntime g_graphRuntime;
 NodeGraphExecutor g_editorGraph;
-std::unordered_map<int, bool> g_mouseButtonStates;
 ImVec2 g_addNodePosition;
 
 namespace
@@ -69,12 +67,12 @@ void NodeGraphExecutor::ResetInputStates()
 {
     prevKeyDown.fill(false);
     for (int button = 0; button < std::ssize(kMouseButtonNames); ++button)
-        g_mouseButtonStates[button] = false;
+        g_graphRuntime.mouseButtonStates[button] = false;
 }
 
 const RegisteredVar* FindLocalOrGlobalVariable(const std::string& name)
 {
-    if (const RegisteredVar* local = g_graphVarRegistry.GetLocalVariable(name))
+    if (const RegisteredVar* local = g_graphRuntime.variables.GetLocalVariable(name))
         return local;
     const auto global = GetVarRegistry().find(name);
     return global == GetVarRegistry().end() ? nullptr : &global->second;

@@ -2,6 +2,7 @@
 
 #include "graph/qLinkList.h"
 #include "graph/qNodeList.h"
+#include "graph/qVariableStorage.h"
 #include "graph/qVisitedNodes.h"
 #include "qPrecondition.h"
 #include "qVariableRegistry.h"
@@ -9,9 +10,11 @@
 
 #include <array>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 struct FunctionRecord;
 
@@ -68,12 +71,12 @@ struct NodeGraphExecutor
     /// Adds, at `g_addNodePosition`, a node that gives the current value of a registered variable.
     void CreateRegistryVariableNode(const std::string& varName, const RegisteredVar& var, bool isLocal);
 
-    /// The same for the variable of that name in `g_graphVarRegistry`, else in the program-wide registry, and at `pos`.
-    /// Returns its id. An unknown name is reported: `kNoNode`.
+    /// The same for the variable of that name in `g_graphRuntime.variables`, else in the program-wide registry, and at
+    /// `pos`. Returns its id. An unknown name is reported: `kNoNode`.
     int CreateVariableGetNode(const std::string& varName, const ImVec2& pos);
 
-    /// Adds a Variable node, registers the variable in `g_graphVarRegistry`, saves it to the graph's variables file
-    /// and returns the node's id. An int or float whose `initial` is no number throws and adds nothing.
+    /// Adds a Variable node, registers the variable in `g_graphRuntime.variables`, saves it to the graph's variables
+    /// file and returns the node's id. An int or float whose `initial` is no number throws and adds nothing.
     int CreateVariableNode(const std::string& varName, const std::string& type, const std::string& initial,
                            const ImVec2& pos);
 
@@ -81,7 +84,8 @@ struct NodeGraphExecutor
     void CreateLink(int fromNodeId, const std::string& fromPort, int toNodeId, const std::string& toPort);
 
     /// Sets a graph variable, typed by the first Variable node of that name (a text when there is none), and the
-    /// "value" of all such nodes. An int or float that is no number throws and changes nothing.
+    /// "value" of all such nodes, as `ParseVariantByType` reads it: an int or float that is no number throws
+    /// `std::invalid_argument` and changes nothing.
     void SetVariable(const std::string& varName, const std::string& value);
 
     /// Sets the "value" of the first variable node of that name and, when the text reads as the node's type, the graph
@@ -171,20 +175,29 @@ inline Node* TargetOf(const KeptLeavingLinks& leaving, std::size_t i)
     return leaving.targets[i];
 }
 
-/// The variables that graphs declare, shared by all graphs.
-extern GraphVariableRegistry g_graphVarRegistry;
+/// What the running graphs share, as a new process has it: no scripts running and no variables declared.
+struct GraphRuntime
+{
+    /// The graphs of the scripts that have been run, oldest first and one for each script name.
+    std::vector<std::shared_ptr<NodeGraphExecutor>> runningScripts;
+    /// Where the variables that `CreateVariableNode` declares live: one slot a name, so that a script that runs every
+    /// frame does not grow the program. `variables` points into it, so it goes with them.
+    std::unordered_map<std::string, VariableValue> declaredValues;
+    /// The variables that graphs declare, shared by all graphs.
+    GraphVariableRegistry variables;
+    /// The names that `CreateVariableNode` has declared since start-up.
+    std::unordered_set<std::string> localVarNames;
+    /// By button number, as the MouseClick nodes of all graphs last saw it.
+    std::unordered_map<int, bool> mouseButtonStates;
+};
 
-/// The names that `CreateVariableNode` has declared since start-up.
-extern std::unordered_set<std::string> g_localVarNames;
+extern GraphRuntime g_graphRuntime;
 
 /// The graph in the node editor window.
 extern NodeGraphExecutor g_editorGraph;
 
-/// By button number, as the MouseClick nodes of all graphs last saw it.
-extern std::unordered_map<int, bool> g_mouseButtonStates;
-
 /// Where the node editor puts the next node, in canvas units.
 extern ImVec2 g_addNodePosition;
 
-/// The variable of that name in `g_graphVarRegistry`, else in the program-wide registry, else null.
+/// The variable of that name in `g_graphRuntime.variables`, else in the program-wide registry, else null.
 const RegisteredVar* FindLocalOrGlobalVariable(const std::string& name);

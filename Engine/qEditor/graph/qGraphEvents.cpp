@@ -1,5 +1,6 @@
 #include "graph/qGraphEvents.h"
 
+#include "graph/qGraph.h"
 #include "graph/qInterpreter.h"
 #include "graph/qKeyNames.h"
 #include "graph/qNodeActions.h"
@@ -97,8 +98,8 @@ void UpdateMouseClick(NodeGraphExecutor& graph, Node& node)
     const int button = static_cast<int>(named - kMouseButtonNames);
     const bool down = g_UIContext->IsMouseDown(button);
 
-    FireOnEvent(graph, node, kMouseEvents, g_mouseButtonStates[button], down);
-    g_mouseButtonStates[button] = down;
+    FireOnEvent(graph, node, kMouseEvents, g_graphRuntime.mouseButtonStates[button], down);
+    g_graphRuntime.mouseButtonStates[button] = down;
 }
 
 void UpdateTimer(NodeGraphExecutor& graph, Node& node)

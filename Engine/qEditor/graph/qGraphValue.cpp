@@ -6,15 +6,10 @@
 #include "qVariableText.h"
 
 #include <array>
+#include <stdexcept>
 
 namespace
 {
-
-VariantValue VectorVariant(std::span<const float> components)
-{
-    return components.size() == 3 ? VariantValue::FromVec3({components[0], components[1], components[2]})
-                                  : VariantValue::FromVec2({components[0], components[1]});
-}
 
 std::span<const float> FloatsAt(const void* storage, std::size_t count)
 {
@@ -114,41 +109,25 @@ const char* VariantTypeName(const VariantValue& value)
     return kind < kNames.size() ? kNames[kind] : "Unknown";
 }
 
+void RefuseUnreadNumber(std::string_view typeName, const std::string& text, bool isRead)
+{
+    if (!isRead && (typeName == ValueType::kInt || typeName == ValueType::kFloat))
+        throw std::invalid_argument("\"" + text + "\" is no " + std::string(typeName));
+}
+
 VariantValue ParseVariantByType(const std::string& text, std::string_view typeName)
 {
-    if (typeName == ValueType::kBool)
-        return VariantValue::FromBool(ParseBool(text));
-    if (typeName == ValueType::kInt)
-        return VariantValue::FromNumber(static_cast<float>(ParseInt(text)));
-    if (typeName == ValueType::kFloat)
-        return VariantValue::FromNumber(ParseFloat(text));
-    if (const std::size_t count = ComponentCount(typeName))
-    {
-        std::array<float, 3> storage{};
-        const std::span components(storage.data(), count);
-        ScanFloats(text, components);
-        return VectorVariant(components);
-    }
-    return MakeStringVariant(text);
+    TextValue read = ReadValueLeniently(typeName, text);
+    RefuseUnreadNumber(typeName, text, read.isRead);
+    return std::move(read.value);
 }
 
 std::optional<VariantValue> TryParseVariantByType(const std::string& text, std::string_view typeName)
 {
-    const auto asNumber = [](const auto& number) -> std::optional<VariantValue> {
-        if (!number)
-            return std::nullopt;
-        return VariantValue::FromNumber(static_cast<float>(*number));
-    };
-    if (typeName == ValueType::kInt)
-        return asNumber(TryParseInt(text));
-    if (typeName == ValueType::kFloat)
-        return asNumber(TryParseFloat(text));
-
-    std::array<float, 3> storage{};
-    const std::size_t count = ComponentCount(typeName);
-    if (count > 0 && ScanFloats(text, std::span(storage.data(), count)) < count)
+    TextValue read = ReadValueLeniently(typeName, text);
+    if (!read.isRead)
         return std::nullopt;
-    return ParseVariantByType(text, typeName);
+    return std::move(read.value);
 }
 
 GraphValue RegisteredVarToGraphValue(const RegisteredVar& var)

@@ -134,11 +134,17 @@ VariantValue MakeStringVariant(const std::string& text);
 /// "Number", "Boolean", "String", "Vec3" or "Vec2".
 const char* VariantTypeName(const VariantValue& value);
 
-/// Reads `text` as the `ValueType` given. A bad int or float throws like `std::stoi` and `std::stof`; components
-/// missing from a vector are 0; any other type gives a String.
+/// Throws `std::invalid_argument`, naming the text and the type, when a lenient reading of an int or float gave nothing
+/// (`isRead` false). Graphs have always refused such a number, while a vector with numbers missing is zeros.
+void RefuseUnreadNumber(std::string_view typeName, const std::string& text, bool isRead);
+
+/// Reads `text` as the `ValueType` given, by the lenient reading of `ReadValueLeniently`: a vector with numbers
+/// missing is zeros, and any other type gives a String. An int or float that is no number throws, by
+/// `RefuseUnreadNumber`.
 VariantValue ParseVariantByType(const std::string& text, std::string_view typeName);
 
-/// As `ParseVariantByType`, but nothing for a bad number or a vector with components missing.
+/// As `ParseVariantByType`, but nothing where the type's default had to stand in: a bad number, or a vector with
+/// components missing.
 std::optional<VariantValue> TryParseVariantByType(const std::string& text, std::string_view typeName);
 
 /// The value at `storage`. Lists give the empty String.

@@ -122,7 +122,7 @@ int NodeGraphExecutor::CreateVariableGetNode(const std::string& varName, const I
                   << '\n';
         return kNoNode;
     }
-    const bool isLocal = g_graphVarRegistry.GetLocalVariable(varName) != nullptr;
+    const bool isLocal = g_graphRuntime.variables.GetLocalVariable(varName) != nullptr;
     return AddRegistryVariableNode(*this, varName, *var, isLocal, pos).id;
 }
 
@@ -135,6 +135,7 @@ void AddPort(Node& node, Port port, const char* type)
 
 std::string GenerateInternalId()
 {
+    // Needs no reset: an id only has to differ from the others, whatever was drawn before.
     static std::mt19937 engine{std::random_device{}()};
     const std::uint64_t high = engine();
     const std::uint64_t id = high << 32 | engine();

@@ -28,6 +28,7 @@ public:
     T* operator->() { return &m_value; }
 
 private:
+    /// Storage, not values, so it needs no reset: every taker clears or overwrites what it finds.
     static std::vector<T>& Waiting()
     {
         static std::vector<T> waiting;

@@ -18,8 +18,6 @@
 #include <algorithm>
 #include <iostream>
 
-std::vector<std::shared_ptr<NodeGraphExecutor>> g_runningScripts;
-
 namespace
 {
 
@@ -31,14 +29,21 @@ constexpr int kMaxNesting = 32;
 
 lua::State g_vfsLuaState;
 
-/// The files of the scripts being run, innermost last, for a failure whose report cannot name its file.
-std::vector<std::string> g_filesInProgress;
+/// What the scripts being run have in common. Every change to it is undone by the scope that made it, so it is as a new
+/// process has it whenever no script runs, and needs no reset of its own.
+struct ScriptsInProgress
+{
+    /// The files of the scripts being run, innermost last, for a failure whose report cannot name its file.
+    std::vector<std::string> files;
+    int depth = 0;            ///< How many scripts are starting or triggering one another.
+    bool isUnwinding = false; ///< They went too deep, and every level is refused until the outermost ends.
+} g_inProgress;
 
 class [[nodiscard]] ScriptInProgress
 {
 public:
-    explicit ScriptInProgress(const std::string& file) { g_filesInProgress.push_back(file); }
-    ~ScriptInProgress() { g_filesInProgress.pop_back(); }
+    explicit ScriptInProgress(const std::string& file) { g_inProgress.files.push_back(file); }
+    ~ScriptInProgress() { g_inProgress.files.pop_back(); }
 
     ScriptInProgress(const ScriptInProgress&) = delete;
     ScriptInProgress& operator=(const ScriptInProgress&) = delete;
@@ -63,26 +68,22 @@ class NestingLevel
 public:
     explicit NestingLevel(const std::string& scriptName)
     {
-        if (++s_depth > kMaxNesting && !std::exchange(s_isUnwinding, true))
+        if (++g_inProgress.depth > kMaxNesting && !std::exchange(g_inProgress.isUnwinding, true))
             std::cerr << "[Lua] Scripts nested more than " << kMaxNesting << " deep, stopped at "
                       << EscapeControlCharacters(scriptName) << '\n';
     }
 
     ~NestingLevel()
     {
-        if (--s_depth == 0)
-            s_isUnwinding = false;
+        if (--g_inProgress.depth == 0)
+            g_inProgress.isUnwinding = false;
     }
 
     NestingLevel(const NestingLevel&) = delete;
     NestingLevel& operator=(const NestingLevel&) = delete;
 
-    explicit operator bool() const { return !s_isUnwinding; }
-    bool IsOutermost() const { return s_depth == 1; }
-
-private:
-    static inline int s_depth = 0;
-    static inline bool s_isUnwinding = false;
+    explicit operator bool() const { return !g_inProgress.isUnwinding; }
+    bool IsOutermost() const { return g_inProgress.depth == 1; }
 };
 
 /// What safe mode misses, or null.
@@ -127,7 +128,7 @@ bool BuildFromScript(const std::string& path, const std::shared_ptr<NodeGraphExe
 void StartGraph(const std::string& name, const std::string& path)
 {
     const ScriptInProgress running(path);
-    std::erase_if(g_runningScripts, IsNamed(name));
+    std::erase_if(g_graphRuntime.runningScripts, IsNamed(name));
 
     const auto graph = std::make_shared<NodeGraphExecutor>();
     graph->name = name;
@@ -138,8 +139,8 @@ void StartGraph(const std::string& name, const std::string& path)
     RunEntryNodes(*graph);
 
     // The script may have started itself in the meantime.
-    std::erase_if(g_runningScripts, IsNamed(name));
-    g_runningScripts.push_back(graph);
+    std::erase_if(g_graphRuntime.runningScripts, IsNamed(name));
+    g_graphRuntime.runningScripts.push_back(graph);
 }
 
 void RunScript(const std::string& scriptName)
@@ -194,8 +195,8 @@ void LuaCall_RunScript(std::string scriptName, std::string elementId, bool safeM
 
 void LuaCall_TriggerScriptNode(const std::string& scriptName, const std::string& nodeName)
 {
-    const auto running = std::ranges::find_if(g_runningScripts, IsNamed(FileNamePart(scriptName)));
-    if (running == g_runningScripts.end())
+    const auto running = std::ranges::find_if(g_graphRuntime.runningScripts, IsNamed(FileNamePart(scriptName)));
+    if (running == g_graphRuntime.runningScripts.end())
         return;
 
     // The pass may restart the script, which drops this graph from the list.
@@ -212,10 +213,10 @@ void StopLuaScript(const std::string& /*scriptName*/) {}
 
 void UpdateRunningScripts()
 {
-    std::erase(g_runningScripts, nullptr);
+    std::erase(g_graphRuntime.runningScripts, nullptr);
 
     // A script may restart itself from here, so walk a copy of the list.
-    for (const std::shared_ptr<NodeGraphExecutor>& graph : std::vector(g_runningScripts))
+    for (const std::shared_ptr<NodeGraphExecutor>& graph : std::vector(g_graphRuntime.runningScripts))
     {
         const ScriptInProgress running(graph->name);
         UpdateGraphEvents(*graph);
@@ -224,8 +225,8 @@ void UpdateRunningScripts()
 
 void ReportScriptError(const std::string& what, std::string file, const std::string& detail)
 {
-    if (file.empty() && !g_filesInProgress.empty())
-        file = g_filesInProgress.back();
+    if (file.empty() && !g_inProgress.files.empty())
+        file = g_inProgress.files.back();
     std::string text = "[Lua] " + what;
     if (!file.empty())
         text += " in " + file;

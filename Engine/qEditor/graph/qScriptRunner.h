@@ -12,9 +12,6 @@ namespace lua
 struct Result;
 }
 
-/// The graphs of the scripts that have been run, oldest first and one for each script name.
-extern std::vector<std::shared_ptr<NodeGraphExecutor>> g_runningScripts;
-
 /// Tells of a failure of a script that the user started, in the window as a toast and in the log, which the console
 /// lists: "[Lua] BuildGraph(ctx) not defined in ../scripts/a.lua". An empty `file` means the script being run, if one
 /// is; Lua's `detail` names the line where it knows one, and the log gives that line.

@@ -1,4 +1,5 @@
 #include "graph/qGraph.h"
+#include "graph/qGraphValue.h"
 #include "graph/qNodeFactory.h"
 #include "graph/qVariableStorage.h"
 #include "graph/qVariablesFile.h"
@@ -10,33 +11,10 @@ namespace
 
 constexpr float kValuePortY = 40.0f;
 
-/// Nothing for a type that has no storage. Throws when an int or float is no number.
-std::optional<VariableValue> ParseInitialValue(const std::string& type, const std::string& text)
-{
-    if (type == ValueType::kBool)
-        return ParseBool(text);
-    if (type == ValueType::kInt)
-        return ParseInt(text);
-    if (type == ValueType::kFloat)
-        return ParseFloat(text);
-    if (type == ValueType::kString)
-        return text;
-
-    float components[3] = {};
-    ScanFloats(text, components);
-    if (type == ValueType::kVec3)
-        return Vec3{components[0], components[1], components[2]};
-    if (type == ValueType::kVec2)
-        return Vec2{components[0], components[1]};
-    return std::nullopt;
-}
-
 void RegisterDeclaredVariable(const std::string& name, VariableValue value)
 {
-    // One slot a name, so that a script that runs every frame does not grow the program.
-    static std::unordered_map<std::string, VariableValue> declared;
-    const RegisteredVar variable = PointAt(declared[name] = std::move(value));
-    g_graphVarRegistry.RegisterVariable(name, variable.ptr, variable.type);
+    const RegisteredVar variable = PointAt(g_graphRuntime.declaredValues[name] = std::move(value));
+    g_graphRuntime.variables.RegisterVariable(name, variable.ptr, variable.type);
 }
 
 } // namespace
@@ -45,7 +23,10 @@ int NodeGraphExecutor::CreateVariableNode(const std::string& varName, const std:
                                           const std::string& initial, const ImVec2& pos)
 {
     const std::string text = initial.empty() ? DefaultValueText(type) : initial;
-    if (std::optional<VariableValue> value = ParseInitialValue(type, text))
+    bool isRead = false;
+    std::optional<VariableValue> value = ReadVariableLeniently(type, text, isRead);
+    RefuseUnreadNumber(type, text, isRead);
+    if (value)
         RegisterDeclaredVariable(varName, std::move(*value));
 
     const int id = AllocateNodeId();
@@ -59,7 +40,7 @@ int NodeGraphExecutor::CreateVariableNode(const std::string& varName, const std:
     node.SetPinProperty(PinProperty::kOutputType, PortName::kValue, type);
     nodes.push_back(std::move(node));
 
-    g_localVarNames.insert(varName);
+    g_graphRuntime.localVarNames.insert(varName);
     SaveVariableToFile(varName, type, text, graphFilePath);
     return id;
 }

@@ -167,7 +167,7 @@ std::filesystem::path VariablesFileOf(const std::filesystem::path& graphFile)
 bool SaveVariableToFile(const std::string& name, const std::string& type, const std::string& value,
                         const std::string& graphFilePath)
 {
-    return !g_localVarNames.contains(name) || WriteVariableToFile(name, type, value, graphFilePath);
+    return !g_graphRuntime.localVarNames.contains(name) || WriteVariableToFile(name, type, value, graphFilePath);
 }
 
 bool SaveGraphVariables(const NodeGraphExecutor& graph)

@@ -13,7 +13,8 @@ struct NodeGraphExecutor;
 //     }
 
 /// Adds the variable to the variables file of `graphFilePath`, or gives its entry the new value. Names outside
-/// `g_localVarNames` are left out. A failure is reported on standard error, keeps the old file and returns false.
+/// `g_graphRuntime.localVarNames` are left out. A failure is reported on standard error, keeps the old file and returns
+/// false.
 bool SaveVariableToFile(const std::string& name, const std::string& type, const std::string& value,
                         const std::string& graphFilePath);
 

@@ -7,7 +7,8 @@ namespace
 
 constexpr std::size_t kFirstSlotCount = 16;
 
-/// Host thread only, like the passes.
+/// Host thread only, like the passes. It keeps storage, not values, so it needs no reset: a set reads the slots that an
+/// earlier one left as free, since their owner number is not its own.
 template <typename Slot>
 std::vector<Slot>& SpareSlots()
 {
@@ -15,7 +16,8 @@ std::vector<Slot>& SpareSlots()
     return spare;
 }
 
-/// Never 0, which marks the slots of a new array.
+/// Never 0, which marks the slots of a new array. Never reset either: a number that came round again would make the
+/// slots that a spare array still carries read as taken.
 std::uint64_t NewOwner()
 {
     static std::uint64_t last = 0;

@@ -33,12 +33,36 @@ struct FunctionRecord
     bool HasResult() const { return !returnType.empty() && returnType != kVoidTypeName; }
 };
 
+namespace detail
+{
+/// Where the first record of each name is, for the records up to `indexed`.
+struct FunctionIndex
+{
+    std::unordered_map<std::string, std::size_t> firstOfName;
+    std::size_t indexed = 0;
+};
+
+/// The records and what is worked out from them. Built on first use, so that the records that libraries register
+/// while they load find it there whatever the order of their initialisers.
+struct FunctionRegistry
+{
+    std::vector<FunctionRecord> records;
+    FunctionIndex index;        ///< Of `records`; started afresh whenever they are put back whole.
+    std::uint64_t restores = 0; ///< How often the records have been put back whole.
+};
+
+inline FunctionRegistry& TheFunctionRegistry()
+{
+    static FunctionRegistry registry;
+    return registry;
+}
+} // namespace detail
+
 /// Every record in registration order; a name may occur more than once. Append only, with `RegisterFunction`, or put
 /// back whole with `RestoreFunctionRegistry`.
 inline std::vector<FunctionRecord>& GetFunctionRegistry()
 {
-    static std::vector<FunctionRecord> registry;
-    return registry;
+    return detail::TheFunctionRegistry().records;
 }
 
 /// Appends a record. It also moves `ChangeStamp::Latest` on, so that what a node found in the registry is looked at
@@ -49,33 +73,10 @@ inline void RegisterFunction(FunctionRecord record)
     ChangeStamp::Advance();
 }
 
-namespace detail
-{
-/// Where the first record of each name is, for the records up to `indexed`.
-struct FunctionIndex
-{
-    std::unordered_map<std::string, std::size_t> firstOfName;
-    std::size_t indexed = 0;
-};
-
-/// How often the registry has been put back whole.
-inline std::uint64_t& GetFunctionRegistryRestores()
-{
-    static std::uint64_t restores = 0;
-    return restores;
-}
-
-inline FunctionIndex& GetFunctionIndex()
-{
-    static FunctionIndex index;
-    return index;
-}
-} // namespace detail
-
 /// The first record of exactly that name, or null. Valid until the next registration. Host thread only.
 inline const FunctionRecord* FindFunctionRecord(const std::string& name)
 {
-    auto& [firstOfName, indexed] = detail::GetFunctionIndex();
+    auto& [firstOfName, indexed] = detail::TheFunctionRegistry().index;
     const std::vector<FunctionRecord>& registry = GetFunctionRegistry();
     for (; indexed < registry.size(); ++indexed)
         firstOfName.try_emplace(registry[indexed].name, indexed);
@@ -100,9 +101,8 @@ inline const FunctionRecord* FindCallableRecord(const std::string& name)
 /// Replaces every record with `records`, such as a copy of the registry taken earlier. Host thread only.
 inline void RestoreFunctionRegistry(std::vector<FunctionRecord> records)
 {
-    GetFunctionRegistry() = std::move(records);
-    detail::GetFunctionIndex() = {};
-    ++detail::GetFunctionRegistryRestores();
+    detail::FunctionRegistry& registry = detail::TheFunctionRegistry();
+    registry = {.records = std::move(records), .restores = registry.restores + 1};
     ChangeStamp::Advance();
 }
 
@@ -118,5 +118,5 @@ struct FunctionRegistryState
 
 inline FunctionRegistryState CurrentFunctionRegistryState()
 {
-    return {detail::GetFunctionRegistryRestores(), GetFunctionRegistry().size()};
+    return {detail::TheFunctionRegistry().restores, GetFunctionRegistry().size()};
 }

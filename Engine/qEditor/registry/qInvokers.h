@@ -68,7 +68,8 @@ struct AutoFunctionAnyInvoker
     }
 };
 
-/// This library's functions without a result that take `Args`: the one registered last under each name.
+/// This library's functions without a result that take `Args`: the one registered last under each name. Built on
+/// first use, like the function registry, because the libraries add to it while they load.
 template <typename... Args>
 std::unordered_map<std::string, std::function<void(Args...)>>& GetSignatureRegistry()
 {

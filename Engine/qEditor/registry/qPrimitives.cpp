@@ -53,6 +53,7 @@ std::string InParentheses(std::span<const float> components)
 
 std::mt19937& GetRandomEngine()
 {
+    // Needs no reset: no caller may count on what it draws, and a test that does seeds it.
     static std::mt19937 engine{std::random_device{}()};
     return engine;
 }

@@ -1,11 +1,13 @@
 #include "reporters/qProgressOverlay.h"
 
 #include "qEditorGlobals.h"
+#include "reporters/qOnScreenReports.h"
 #include "ui/qUIScopes.h"
 
 #include <algorithm>
 #include <chrono>
 
+OnScreenReports g_onScreenReports;
 UIProgressReporter g_uiProgressReporter;
 
 namespace
@@ -66,25 +68,25 @@ void ProgressBarWindow::Draw()
 
 void UIProgressReporter::Begin(float progress, const std::string& label, float autoHideSeconds)
 {
-    overlay.progress = progress;
-    overlay.label = label;
-    overlay.visible = true;
-    overlay.autoHide = autoHideSeconds > 0.0f;
-    if (overlay.autoHide)
-        overlay.hideAtNs = NanosecondsFromNow(autoHideSeconds);
+    g_onScreenReports.progress.progress = progress;
+    g_onScreenReports.progress.label = label;
+    g_onScreenReports.progress.visible = true;
+    g_onScreenReports.progress.autoHide = autoHideSeconds > 0.0f;
+    if (g_onScreenReports.progress.autoHide)
+        g_onScreenReports.progress.hideAtNs = NanosecondsFromNow(autoHideSeconds);
 }
 
 void UIProgressReporter::Update(float progress, const std::string& label)
 {
-    Begin(progress, label.empty() ? overlay.label : label, 0.0f);
+    Begin(progress, label.empty() ? g_onScreenReports.progress.label : label, 0.0f);
 }
 
 void UIProgressReporter::End()
 {
-    overlay.visible = overlay.autoHide = false;
+    g_onScreenReports.progress.visible = g_onScreenReports.progress.autoHide = false;
 }
 
 void UIProgressReporter::Draw()
 {
-    overlay.Draw();
+    g_onScreenReports.progress.Draw();
 }

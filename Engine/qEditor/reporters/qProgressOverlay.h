@@ -19,7 +19,7 @@ struct ProgressBarWindow
     std::int64_t hideAtNs = 0; ///< On the steady clock. Counts only with `autoHide`.
 };
 
-/// Shows the progress of the renderer and of the model tools in that overlay. Host thread only.
+/// Shows the progress of the renderer and of the model tools in `g_onScreenReports.progress`. Host thread only.
 class UIProgressReporter final : public IProgressReporter, public IModelCreatorProgressReporter
 {
 public:
@@ -27,8 +27,6 @@ public:
     void Update(float progress, const std::string& label) override;
     void End() override;
     void Draw() override;
-
-    ProgressBarWindow overlay; ///< What it shows.
 };
 
 extern UIProgressReporter g_uiProgressReporter;

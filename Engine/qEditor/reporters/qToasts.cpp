@@ -1,10 +1,9 @@
 #include "reporters/qToasts.h"
 
 #include "qEditorGlobals.h"
+#include "reporters/qOnScreenReports.h"
 #include "ui/qUIScopes.h"
 
-std::deque<ToastMessage> g_toastQueue;
-ToastMessage g_currentToast;
 UIToastReporter g_uiToastReporter;
 
 namespace
@@ -32,18 +31,20 @@ ImVec4 Amber(float opacity)
 
 void AdvanceQueue(float now)
 {
-    if (!g_currentToast.active && !g_toastQueue.empty())
+    if (!g_onScreenReports.currentToast.active && !g_onScreenReports.waitingToasts.empty())
     {
-        g_currentToast = std::move(g_toastQueue.front());
-        g_toastQueue.pop_front();
-        g_currentToast.elapsed = now;
+        g_onScreenReports.currentToast = std::move(g_onScreenReports.waitingToasts.front());
+        g_onScreenReports.waitingToasts.pop_front();
+        g_onScreenReports.currentToast.elapsed = now;
     }
-    g_currentToast.active = g_currentToast.active && now - g_currentToast.elapsed <= g_currentToast.duration;
+    g_onScreenReports.currentToast.active =
+        g_onScreenReports.currentToast.active &&
+        now - g_onScreenReports.currentToast.elapsed <= g_onScreenReports.currentToast.duration;
 }
 
 void DrawToast(IUIContext& ui, const std::string& text, float opacity, const ImVec2& offset, const ImVec2& maxSize)
 {
-    const float scale = g_uiScale;
+    const float scale = g_canvas.uiScale;
     StyleScope style(ui);
     style.Var(ImGuiStyleVar_WindowRounding, kRounding * scale)
         .Var(ImGuiStyleVar_FramePadding, kFramePadding * scale)
@@ -81,15 +82,16 @@ void DrawToasts(const ImVec2& offset, const ImVec2& maxSize)
         return;
     const auto now = static_cast<float>(g_UIContext->GetTime());
     AdvanceQueue(now);
-    if (!g_currentToast.active)
+    if (!g_onScreenReports.currentToast.active)
         return;
-    const float opacity = ToastOpacity(now - g_currentToast.elapsed, g_currentToast.duration);
-    DrawToast(*g_UIContext, g_currentToast.text, opacity, offset, maxSize);
+    const float opacity =
+        ToastOpacity(now - g_onScreenReports.currentToast.elapsed, g_onScreenReports.currentToast.duration);
+    DrawToast(*g_UIContext, g_onScreenReports.currentToast.text, opacity, offset, maxSize);
 }
 
 void UIToastReporter::Show(const std::string& text, float seconds)
 {
-    g_toastQueue.push_back({.text = text, .duration = seconds, .active = true});
+    g_onScreenReports.waitingToasts.push_back({.text = text, .duration = seconds, .active = true});
 }
 
 void UIToastReporter::Draw()

@@ -2,25 +2,13 @@
 
 #include "qModelCreatorReporters.h"
 #include "qReporters.h"
+#include "reporters/qOnScreenReports.h"
 
-#include <deque>
 #include <filesystem>
 #include <string>
 #include <string_view>
 
 struct ImVec2;
-
-struct ToastMessage
-{
-    std::string text;
-    float elapsed = 0.0f;  ///< The UI clock's time when it came up; 0 while it waits.
-    float duration = 0.0f; ///< Seconds.
-    bool active = false;
-};
-
-/// Toasts wait here and are shown one at a time, each for its own duration.
-extern std::deque<ToastMessage> g_toastQueue;
-extern ToastMessage g_currentToast;
 
 /// How opaque a toast of that duration is, `age` seconds after it came up.
 float ToastOpacity(float age, float duration);

@@ -2,6 +2,7 @@
 
 #include "ui/qElement.h"
 
+#include <string>
 #include <vector>
 
 /// Draws the designed interface and holds the designer's selection. Its operations work on `panels` and on the one
@@ -24,6 +25,8 @@ public:
     int selectedElement = -1;                         ///< An index into that panel's elements, likewise.
     bool wasDesigning = false; ///< The last frame was in design mode; leaving it takes the outlines off.
     ImVec2 checkedDisplay;     ///< The display size that the "UI Editor" window was last checked against.
+    std::string
+        copiedScriptReference; ///< The script that the content browser copied last, for the inspectors to paste.
 };
 
 extern CanvasUI g_canvasUI;

@@ -156,7 +156,7 @@ void PlaceWindow(IUIContext& ui)
 
     const ImVec2 farCorner = ui.GetIO().DisplaySize - ImVec2(kMargin, kMargin);
     const ImVec2 corner(std::max(farCorner.x - (kLeftColumnWidth + kPropertiesWidth) * UsableUIScale(), 0.0f),
-                        kTop * g_canvasScale.y);
+                        kTop * g_canvas.scale.y);
     const ImGuiCond when = WasCutOff(ui) ? ImGuiCond_Always : ImGuiCond_FirstUseEver;
     ui.SetNextWindowPos(corner, when);
     ui.SetNextWindowSize(farCorner - corner, when);

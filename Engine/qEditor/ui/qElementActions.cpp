@@ -12,16 +12,21 @@ namespace
 
 using Actions = std::vector<std::function<void()>>;
 
+/// Where `PerformAction` puts an action. Each `ActionCollector` puts back what it found, so outside every
+/// `DrawThenAct` this is as a new process has it and needs no reset of its own.
+struct CollectedActions
+{
+    Actions* current = nullptr; ///< Those of the innermost `DrawThenAct`; null outside of one.
+} g_collected;
+
 /// Collects the actions performed during its lifetime.
 class ActionCollector
 {
 public:
-    explicit ActionCollector(Actions& actions) : m_outer(std::exchange(current, &actions)) {}
+    explicit ActionCollector(Actions& actions) : m_outer(std::exchange(g_collected.current, &actions)) {}
     ActionCollector(const ActionCollector&) = delete;
     ActionCollector& operator=(const ActionCollector&) = delete;
-    ~ActionCollector() { current = m_outer; }
-
-    static inline Actions* current = nullptr;
+    ~ActionCollector() { g_collected.current = m_outer; }
 
 private:
     Actions* m_outer;
@@ -42,8 +47,8 @@ void DrawThenAct(const std::function<void()>& draw)
 
 void PerformAction(std::function<void()> action)
 {
-    if (ActionCollector::current)
-        ActionCollector::current->push_back(std::move(action));
+    if (g_collected.current)
+        g_collected.current->push_back(std::move(action));
     else
         action();
 }

@@ -3,6 +3,7 @@
 #include "qEditorGlobals.h"
 #include "qFileAccess.h"
 #include "qText.h"
+#include "ui/qCanvas.h"
 #include "ui/qUIScopes.h"
 
 #include <algorithm>
@@ -118,7 +119,7 @@ bool DrawScriptPicker(const char* label, std::string& script)
     int picked = ui.Combo(label, &index, names) ? index : -1;
     ui.SameLine();
     if (ui.Button("Paste"))
-        picked = IndexOf(names, FileNamePart(g_copiedScriptReference));
+        picked = IndexOf(names, FileNamePart(g_canvasUI.copiedScriptReference));
 
     if (picked < 0)
         return false;

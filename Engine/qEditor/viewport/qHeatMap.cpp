@@ -5,13 +5,12 @@
 #include "qNumberText.h"
 #include "ui/IUIContext.h"
 #include "ui/qPanel.h"
+#include "viewport/qViewportState.h"
 #include "viewport/qWorldLabels.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
-
-std::vector<DebugDeformationPoint> g_deformationPoints;
 
 namespace
 {
@@ -39,7 +38,7 @@ int Channel(float share)
 void DrawDots(ImDrawList& drawList, const HeatRange& range)
 {
     const ScreenProjector projector;
-    for (const DebugDeformationPoint& point : g_deformationPoints)
+    for (const DebugDeformationPoint& point : g_viewport.deformationPoints)
     {
         const std::optional<ImVec2> center = projector.Project(point.position);
         if (!center || !std::isfinite(point.value))
@@ -79,9 +78,9 @@ void DrawLegend(ImDrawList& drawList, const HeatRange& range)
 void SetDeformationOverlay(const DebugDeformationPoint* points, int count)
 {
     if (points && count > 0)
-        g_deformationPoints.assign(points, points + count);
+        g_viewport.deformationPoints.assign(points, points + count);
     else
-        g_deformationPoints.clear();
+        g_viewport.deformationPoints.clear();
 }
 
 HeatRange HeatRange::Of(std::span<const DebugDeformationPoint> points)
@@ -112,7 +111,7 @@ float HeatDotRadius(float heat)
 void DrawHeatMap()
 {
     ImDrawList& drawList = *g_UIContext->GetBackgroundDrawList();
-    const HeatRange range = HeatRange::Of(g_deformationPoints);
+    const HeatRange range = HeatRange::Of(g_viewport.deformationPoints);
     DrawDots(drawList, range);
     if (*Var::showDeformationMap)
         DrawLegend(drawList, range);

@@ -10,9 +10,8 @@
 // The heat map shows a value at each of many points of the world as a dot: low values small and blue, middling ones
 // green, high ones large and red. A value's "heat" is its place in the range of all values, from 0 to 1.
 
-extern std::vector<DebugDeformationPoint> g_deformationPoints;
-
-/// Replaces `g_deformationPoints` with copies of the `count` points. The model tools call it, on the host thread.
+/// Replaces `g_viewport.deformationPoints` with copies of the `count` points. The model tools call it, on the host
+/// thread.
 void SetDeformationOverlay(const DebugDeformationPoint* points, int count);
 
 struct HeatRange

@@ -11,10 +11,9 @@
 #include "qTransformGizmo.h"
 #include "qViewportClick.h"
 #include "ui/qUIKeys.h"
+#include "viewport/qViewportState.h"
 
 #include <optional>
-
-std::unordered_map<int, bool> g_keyStates;
 
 namespace
 {
@@ -203,7 +202,7 @@ void onKey(int key, int scancode, int action, int mods)
     TellActiveTool(&Tool::onKey, key, scancode, action, mods);
     const UIKey uiKey = UIKeyFromGlfw(key);
     if (IsTrackedKey(uiKey) && (action == kActionPress || action == kActionRelease))
-        g_keyStates[static_cast<int>(uiKey)] = action == kActionPress;
+        g_viewport.keyStates[static_cast<int>(uiKey)] = action == kActionPress;
 }
 
 void InitTool()

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <unordered_map>
-
 // The renderer's input callbacks, with GLFW's arguments. Each hands the event to the active tool first; the two mouse
 // callbacks then drag the selection's move-and-turn gizmo.
 
@@ -11,6 +9,3 @@ QEDITOR_API void onKey(int key, int scancode, int action, int mods);
 
 /// Registers the three callbacks with the renderer.
 QEDITOR_API void InitTool();
-
-/// Which letter, editing and navigation keys are down, by `UIKey` number. A key that was never touched has no entry.
-extern std::unordered_map<int, bool> g_keyStates;

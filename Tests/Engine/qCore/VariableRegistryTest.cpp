@@ -34,12 +34,13 @@ TEST_F(Variables, ABadTextLeavesTheValue)
 {
     int number = 7;
     RegisterVariable("number", &number, VarType::Int);
-    EXPECT_THROW(SetRegisteredFromString("number", "abc"), std::invalid_argument);
+    SetRegisteredFromString("number", "abc");
     EXPECT_EQ(number, 7);
 
     SetRegisteredFromString("unknown", "1");
     EXPECT_EQ(AfterSetting("1,2", Vec3{7, 8, 9}), (Vec3{7, 8, 9}));
-    EXPECT_EQ(output.TakeErr(), "[SetRegisteredFromString] vec3 parse failed for 'v' = \"1,2\"\n");
+    EXPECT_EQ(output.TakeErr(), "[SetRegisteredFromString] int parse failed for 'number' = \"abc\"\n"
+                                "[SetRegisteredFromString] vec3 parse failed for 'v' = \"1,2\"\n");
 }
 
 /// The value after a person typed `text` for a variable that held `value`; nothing, and the value kept, on refusal.
@@ -139,6 +140,79 @@ TEST_F(Variables, TypedAccessRefusesMissingNullAndWronglyTypedVariables)
     EXPECT_EQ(GetRegisteredVarPtr<bool>("flag"), &flag);
     EXPECT_THAT([] { GetRegisteredVarPtr<std::string>("flag"); },
                 ThrowsMessage<std::runtime_error>(HasSubstr("flag is bool, expected string")));
+}
+
+/// One text read by both readings of its type's row into a variable that held `kept`: what each stores, or nothing
+/// when it refuses, which must leave `kept`.
+template <typename T>
+struct BothReadings
+{
+    const char* text;
+    std::optional<T> lenient, strict;
+};
+
+template <typename T>
+void ExpectBothReadings(const T& kept, std::initializer_list<BothReadings<T>> cases)
+{
+    const VarTypeTraits& traits = TraitsOf(VarTypeOf<T>());
+    for (const auto& [text, lenient, strict] : cases)
+    {
+        for (const auto& [read, expected] :
+             {std::pair{traits.readLenient, lenient}, std::pair{traits.readStrict, strict}})
+        {
+            T value = kept;
+            EXPECT_EQ(read({&value, VarTypeOf<T>()}, text), expected.has_value())
+                << traits.name << " \"" << text << '"';
+            EXPECT_EQ(value, expected.value_or(kept)) << traits.name << " \"" << text << '"';
+        }
+    }
+}
+
+TEST_F(Variables, EveryTypeHasALenientAndAStrictReadingThatNeitherThrows)
+{
+    using Ints = std::vector<int>;
+    using Floats = std::vector<float>;
+    using Texts = std::vector<std::string>;
+    const std::nullopt_t no = std::nullopt;
+    ExpectBothReadings<bool>(true, {{"1", true, true}, {"TRUE", false, true}, {"yes", false, no}});
+    ExpectBothReadings<int>(7,
+                            {{" 42 ", 42, 42}, {"2.5", 2, no}, {"abc", no, no}, {"", no, no}, {"9999999999", no, no}});
+    ExpectBothReadings<float>(7, {{"1e3", 1000.0f, 1000.0f}, {"2.5px", 2.5f, no}, {"fast", no, no}});
+    ExpectBothReadings<std::string>("kept", {{" a, b ", " a, b ", " a, b "}, {"", "", ""}});
+    ExpectBothReadings<Ints>({9}, {{"1, 2", Ints{1, 2}, Ints{1, 2}}, {"1,x,3", Ints{1, 3}, no}});
+    ExpectBothReadings<Floats>({9},
+                               {{"0.5,-2", Floats{0.5f, -2.0f}, Floats{0.5f, -2.0f}}, {"1.5,x", Floats{1.5f}, no}});
+    ExpectBothReadings<Texts>({"kept"}, {{"a,b", Texts{"a", "b"}, Texts{"a", "b"}}});
+    ExpectBothReadings<Vec3>(
+        {7, 8, 9}, {{"1, 2, 3", Vec3{1, 2, 3}, Vec3{1, 2, 3}}, {"1,2,3 m", Vec3{1, 2, 3}, no}, {"1,2", no, no}});
+    ExpectBothReadings<Vec2>({7, 8}, {{"4,5", Vec2{4, 5}, Vec2{4, 5}}, {"4", no, no}});
+}
+
+TEST_F(Variables, ANewValueReadLenientlyIsItsTypesDefaultWhereTheTextGivesNone)
+{
+    const struct
+    {
+        const char* type;
+        const char* text;
+        VariantValue value;
+        bool isRead;
+    } cases[] = {
+        {"int", "12abc", VariantValue::FromNumber(12), true},
+        {"int", "many", VariantValue::FromNumber(0), false},
+        {"float", "", VariantValue::FromNumber(0), false},
+        {"bool", "yes", VariantValue::FromBool(false), true},
+        {"string", "yes", VariantValue::FromString("yes"), true},
+        {"vec3", "1,2", VariantValue::FromVec3({}), false},
+        {"vec2", "1,2", VariantValue::FromVec2({1, 2}), true},
+        {"unknown", "1,2", VariantValue::FromString("1,2"), true},
+        {"boolean", "true", VariantValue::FromString("true"), true},
+    };
+    for (const auto& [type, text, value, isRead] : cases)
+    {
+        const TextValue read = ReadValueLeniently(type, text);
+        EXPECT_EQ(read.value, value) << type << " \"" << text << '"';
+        EXPECT_EQ(read.isRead, isRead) << type << " \"" << text << '"';
+    }
 }
 
 TEST_F(Variables, AGraphRegistryIsApartFromTheGlobalOne)

@@ -1,4 +1,5 @@
 #include "console/qConsole.h"
+#include "graph/qGraph.h"
 #include "graph/qScriptRunner.h"
 #include "qCamera.h"
 #include "qConsoleCommands.h"
@@ -6,12 +7,14 @@
 #include "qEditorState.h"
 #include "qSelectionManager.h"
 #include "qToolMode.h"
+#include "reporters/qOnScreenReports.h"
 #include "reporters/qToasts.h"
 #include "support/editor/EditorTest.h"
 #include "support/ui/TestMeshes.h"
 #include "ui/qPanel.h"
 #include "viewport/qHeatMap.h"
 #include "viewport/qPrimitiveGizmo.h"
+#include "viewport/qViewportState.h"
 
 namespace
 {
@@ -64,7 +67,7 @@ TEST_F(EditorFrameTest, StartUpRunsItsScriptsInOrderAndConnectsTheTools)
 
     EnableBlockTool();
     driver.Frame();
-    EXPECT_FALSE(g_deformationPoints.empty());
+    EXPECT_FALSE(g_viewport.deformationPoints.empty());
 }
 
 TEST_F(EditorFrameTest, TheResetOfAnEndingEditorDropsWhatScriptsLeftButKeepsTheLibrariesAndBindings)
@@ -73,10 +76,10 @@ TEST_F(EditorFrameTest, TheResetOfAnEndingEditorDropsWhatScriptsLeftButKeepsTheL
     Start();
     panels.emplace_back();
     ASSERT_TRUE(g_luaState.Run("leftOver = 1", "test"));
-    ASSERT_EQ(g_runningScripts.size(), 1u);
+    ASSERT_EQ(g_graphRuntime.runningScripts.size(), 1u);
 
     ResetEditorState();
-    EXPECT_TRUE(g_runningScripts.empty());
+    EXPECT_TRUE(g_graphRuntime.runningScripts.empty());
     EXPECT_TRUE(panels.empty());
     EXPECT_TRUE(g_luaState.Global("leftOver").IsNil());
     EXPECT_TRUE(g_luaState.Global("marks").IsNil());
@@ -119,9 +122,9 @@ TEST_F(EditorFrameTest, TheScaleFollowsTheDisplayAndTheFontIsRebuiltOnlyThen)
     {
         driver.SetDisplaySize(display);
         driver.Frames(2);
-        EXPECT_EQ(g_canvasScale, canvas);
-        EXPECT_EQ(g_lastCanvasScale, canvas);
-        EXPECT_EQ(g_uiScale, ui);
+        EXPECT_EQ(g_canvas.scale, canvas);
+        EXPECT_EQ(g_canvas.lastScale, canvas);
+        EXPECT_EQ(g_canvas.uiScale, ui);
         EXPECT_NEAR(ui_Font->FontSize, baseFontSize * ui, 1);
         EXPECT_EQ(driver.ui().GetStyle().FramePadding.y, 6 * ui);
     }
@@ -144,8 +147,8 @@ TEST_F(EditorFrameTest, ARequestIsServedOnceButTheExitQuestionIsAskedUntilItIsAn
     driver.Frames(3);
 
     EXPECT_FALSE(*Var::buildPlate);
-    EXPECT_TRUE(driver.HasText(g_currentToast.text));
-    EXPECT_TRUE(g_toastQueue.empty());
+    EXPECT_TRUE(driver.HasText(g_onScreenReports.currentToast.text));
+    EXPECT_TRUE(g_onScreenReports.waitingToasts.empty());
     EXPECT_EQ(Marks(), "???");
 
     *Var::showConfirmExitPopup = false;
@@ -169,7 +172,8 @@ TEST_F(EditorFrameTest, AModelSavedOnRequestToastsWhereItWentOrWhyNot)
         WriteTestFile("answer", answer);
         *Var::saveModel = true;
         driver.Frame();
-        shown.push_back(g_toastQueue.empty() ? g_currentToast.text : g_toastQueue.back().text);
+        shown.push_back(g_onScreenReports.waitingToasts.empty() ? g_onScreenReports.currentToast.text
+                                                                : g_onScreenReports.waitingToasts.back().text);
     }
     setenv("PATH", path.c_str(), 1);
 
@@ -284,7 +288,11 @@ TEST_F(EditorFrameTest, RuntimeVariablesAreSetFromTheirFile)
     EXPECT_EQ(load("variables = {{name = 'tutorial_step', value = '7'}, {value = '1'}, 3, {name = 'wireframe'}}"), "");
     EXPECT_EQ(*Var::tutorialStep, 7);
     EXPECT_FALSE(*Var::wireframe);
-    EXPECT_THROW(load("variables = {{name = 'tutorial_step', value = 8}}"), std::invalid_argument);
+    // One value that is no text for an int is reported, and the entries after it still apply.
+    EXPECT_EQ(load("variables = {{name = 'tutorial_step', value = 8}, {name = 'wireframe', value = 'true'}}"),
+              "[SetRegisteredFromString] int parse failed for 'tutorial_step' = \"\"\n");
+    EXPECT_EQ(*Var::tutorialStep, 7);
+    EXPECT_TRUE(*Var::wireframe);
 }
 
 } // namespace

@@ -141,7 +141,7 @@ void DrawAddNodeEntries(NodeGraphExecutor& graph)
     ListBuiltInNodes(graph);
     if (g_popup.showGlobals)
         ListVariables(graph, GetVarRegistry(), false);
-    ListVariables(graph, g_graphVarRegistry.GetAll(), true);
+    ListVariables(graph, g_graphRuntime.variables.GetAll(), true);
     if (const FunctionRecord* function = ListFunctions(GetFunctionRegistry()))
         graph.CreateNodeFromAutoFunction(function->name, g_addNodePosition);
     if (const NodeTemplateMetadata* nodeTemplate = ListByName("Template: ", templateLibrary))

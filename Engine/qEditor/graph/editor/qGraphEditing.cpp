@@ -5,9 +5,9 @@
 #include "graph/qGraph.h"
 #include "graph/qVariablesFile.h"
 #include "qNodeSupport.h"
+#include "qVariableText.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace
 {
@@ -58,10 +58,10 @@ void DeleteSelectedNode(NodeGraphExecutor& graph)
 {
     const int id = std::exchange(graph.selectedNodeId, kNoNode);
     const Node* node = graph.GetNodeById(id);
-    if (node && node->IsVariable() && g_localVarNames.contains(node->name) && !IsReferredTo(graph, *node))
+    if (node && node->IsVariable() && g_graphRuntime.localVarNames.contains(node->name) && !IsReferredTo(graph, *node))
     {
-        g_localVarNames.erase(node->name);
-        g_graphVarRegistry.UnregisterVariable(node->name);
+        g_graphRuntime.localVarNames.erase(node->name);
+        g_graphRuntime.variables.UnregisterVariable(node->name);
         RemoveVariableFromFile(node->name, graph.graphFilePath);
     }
     graph.nodes.Remove(id);
@@ -78,15 +78,9 @@ void AddTemplateNode(NodeGraphExecutor& graph, const NodeTemplateMetadata& nodeT
     graph.nodes.ChangeId(added, graph.TakeNextNodeId());
 }
 
-void SetVariableNodeValue(Node& node, const std::string& text)
+bool SetVariableNodeValue(Node& node, const std::string& text)
 {
     node.set_property(NodeProperty::kValue, text);
-    try
-    {
-        g_graphVarRegistry.SetLocalFromString(node.name, text);
-    }
-    catch (const std::logic_error&)
-    {
-        // A number is often no number yet while it is being typed.
-    }
+    const RegisteredVar* variable = g_graphRuntime.variables.GetLocalVariable(node.name);
+    return !variable || TraitsOf(variable->type).readLenient(*variable, text);
 }

@@ -23,6 +23,7 @@ void DeleteSelectedNode(NodeGraphExecutor& graph);
 /// Adds the template's node at `g_addNodePosition`. A template that fails to load adds nothing.
 void AddTemplateNode(NodeGraphExecutor& graph, const NodeTemplateMetadata& nodeTemplate);
 
-/// Gives a variable node, and its local variable, a new value. A text that does not suit the variable's type only
-/// reaches the node.
-void SetVariableNodeValue(Node& node, const std::string& text);
+/// Gives a variable node, and its local variable, a new value, by the lenient reading of `AssignFromText`. A text that
+/// gives no value of the variable's type only reaches the node, and the result is false: a number is often no number
+/// yet while it is being typed, so the caller shows why rather than reporting it.
+[[nodiscard]] bool SetVariableNodeValue(Node& node, const std::string& text);

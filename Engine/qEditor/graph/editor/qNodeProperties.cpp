@@ -6,6 +6,7 @@
 #include "graph/qKeyNames.h"
 #include "graph/qVariablesFile.h"
 #include "qEditorGlobals.h"
+#include "qVariableText.h"
 #include "ui/qUIScopes.h"
 
 #include <algorithm>
@@ -40,6 +41,7 @@ struct PanelState
     std::string variableName = kDefaultVariableName;
     int nameCounter = 1;
     int lastShownNodeId = kNoNode;
+    std::string refusal; ///< Why the shown variable node's typed value did not reach its variable; empty when it did.
 } g_panel;
 
 const Options& SortedKeyNames()
@@ -55,7 +57,7 @@ const Options& SortedKeyNames()
 
 void CreateVariable(NodeGraphExecutor& graph, const VariableOffer& offer)
 {
-    while (g_localVarNames.contains(g_panel.variableName))
+    while (g_graphRuntime.localVarNames.contains(g_panel.variableName))
         g_panel.variableName = kDefaultVariableName + std::to_string(g_panel.nameCounter++);
     graph.CreateVariableNode(g_panel.variableName, offer.type, offer.initial, g_addNodePosition);
 }
@@ -78,7 +80,7 @@ void DrawVariableCreator(NodeGraphExecutor& graph)
 /// A node whose value is still blank shows what its variable holds by now.
 void AdoptRegisteredValue(Node& node)
 {
-    const RegisteredVar* variable = g_graphVarRegistry.GetLocalVariable(node.name);
+    const RegisteredVar* variable = g_graphRuntime.variables.GetLocalVariable(node.name);
     const std::string_view value = node.PropertyOr(NodeProperty::kValue, "");
     if (variable && (value.empty() || value == "0" || value == "false"))
         node.set_property(NodeProperty::kValue, RegisteredVarToString(*variable));
@@ -91,9 +93,13 @@ void DrawVariableValue(Node& node, const std::string& graphFilePath)
     std::string text = node.get_property(NodeProperty::kValue);
     if (EditValueText(ComponentCount(type) > 0 ? "Value (" + type + ")" : "Value", type, text))
     {
-        SetVariableNodeValue(node, text);
+        const RegisteredVar* variable = g_graphRuntime.variables.GetLocalVariable(node.name);
+        const bool isTaken = SetVariableNodeValue(node, text);
+        g_panel.refusal = isTaken || !variable ? "" : RefusalText(node.name, variable->type, text);
         WriteVariableToFile(node.name, type, text, graphFilePath);
     }
+    if (!g_panel.refusal.empty())
+        g_UIContext->TextWrapped(g_panel.refusal);
 }
 
 /// A combo box over one property. It shows the first option while the property holds none of them.
@@ -120,8 +126,12 @@ void DrawSelectedNode(Node& node, const std::string& graphFilePath)
 {
     // A field that is still being typed in must not carry its text over to the next node.
     const ScopedID id(*g_UIContext, node.id);
-    if (std::exchange(g_panel.lastShownNodeId, node.id) != node.id && node.IsVariable())
-        AdoptRegisteredValue(node);
+    if (std::exchange(g_panel.lastShownNodeId, node.id) != node.id)
+    {
+        g_panel.refusal.clear();
+        if (node.IsVariable())
+            AdoptRegisteredValue(node);
+    }
 
     g_UIContext->Text("Node Name:");
     g_UIContext->InputText("##NodeName", node.name, kNodeNameCapacity);

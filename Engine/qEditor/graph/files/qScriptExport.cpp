@@ -52,7 +52,7 @@ std::string ReadableValue(const Node& node, std::string_view type)
                                                         : true;
     if (isReadable || value.empty())
         return value;
-    const RegisteredVar* variable = g_graphVarRegistry.GetLocalVariable(node.name);
+    const RegisteredVar* variable = g_graphRuntime.variables.GetLocalVariable(node.name);
     if (variable && ValueTypeOf(variable->type) == type)
         return RegisteredVarToString(*variable);
     return DefaultValueText(type);

@@ -8,6 +8,7 @@
 #include "qText.h"
 #include "qTextureBridge.h"
 #include "support/editor/EditorTest.h"
+#include "ui/qCanvas.h"
 
 namespace
 {
@@ -205,7 +206,7 @@ TEST_F(ContentBrowserTest, TheItemMenuRenamesWithoutReplacingAndDeletes)
     EXPECT_EQ(ReadTestFile("scripts/b.lua") + ReadTestFile("scripts/в г.lua"), "BA");
 
     Choose("в г.lua", "Copy Script Reference");
-    EXPECT_EQ(g_copiedScriptReference, "в г.lua");
+    EXPECT_EQ(g_canvasUI.copiedScriptReference, "в г.lua");
     Choose("в г.lua", "Delete File");
     EXPECT_FALSE(fs::exists("scripts/в г.lua"));
 }

@@ -56,7 +56,7 @@ TEST_F(PanelCommandsTest, APanelIsFoundMeasuredAndMovedByName)
     EXPECT_EQ(GetPanelSizeByName(name), (Vec2{300, 500}));
     EXPECT_EQ((Vec2{GetPanelWidth(name), GetPanelHeight(name)}), (Vec2{300, 500}));
 
-    g_lastCanvasScale = {2, 0.5f};
+    g_canvas.lastScale = {2, 0.5f};
     EXPECT_TRUE(SetPanelPositionByName(name, 100, 50));
     EXPECT_FALSE(SetPanelPositionByName(name, NAN, 0));
     EXPECT_EQ((Vec2{GetPanelPosX(name), GetPanelPosY(name)}), (Vec2{50, 100}));

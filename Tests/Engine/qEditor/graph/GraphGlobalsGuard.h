@@ -9,22 +9,23 @@
 class GraphGlobalsGuard
 {
 public:
-    GraphGlobalsGuard() { g_runningScripts.clear(); }
+    GraphGlobalsGuard() { g_graphRuntime.runningScripts.clear(); }
     GraphGlobalsGuard(const GraphGlobalsGuard&) = delete;
     GraphGlobalsGuard& operator=(const GraphGlobalsGuard&) = delete;
 
     ~GraphGlobalsGuard()
     {
-        g_runningScripts = m_running;
-        g_localVarNames = m_names;
-        for (const auto& [name, variable] : VarRegistry(g_graphVarRegistry.GetAll()))
-            g_graphVarRegistry.UnregisterVariable(name);
+        g_graphRuntime.runningScripts = m_running;
+        g_graphRuntime.localVarNames = m_names;
+        for (const auto& [name, variable] : VarRegistry(g_graphRuntime.variables.GetAll()))
+            g_graphRuntime.variables.UnregisterVariable(name);
         for (const auto& [name, variable] : m_variables)
-            g_graphVarRegistry.RegisterVariable(name, variable.ptr, variable.type);
+            g_graphRuntime.variables.RegisterVariable(name, variable.ptr, variable.type);
     }
 
 private:
-    std::vector<std::shared_ptr<NodeGraphExecutor>> m_running = g_runningScripts; // Before the constructor's body.
-    std::unordered_set<std::string> m_names = g_localVarNames;
-    VarRegistry m_variables = g_graphVarRegistry.GetAll();
+    std::vector<std::shared_ptr<NodeGraphExecutor>> m_running =
+        g_graphRuntime.runningScripts; // Before the constructor's body.
+    std::unordered_set<std::string> m_names = g_graphRuntime.localVarNames;
+    VarRegistry m_variables = g_graphRuntime.variables.GetAll();
 };

@@ -1,4 +1,5 @@
 #include "RunningGraphTest.h"
+#include "graph/qGraph.h"
 #include "graph/qKeyNames.h"
 #include "graph/qNodeFactory.h"
 #include "qNumberText.h"
@@ -136,7 +137,7 @@ TEST_F(GraphModel, SetterTakesTheLocalVariablesTypeAndRefusesAnUnknownName)
     static int global;
     static Vec2 local;
     RegisterVariable("shadowed", &global, VarType::Int);
-    g_graphVarRegistry.RegisterVariable("shadowed", &local, VarType::Vec2);
+    g_graphRuntime.variables.RegisterVariable("shadowed", &local, VarType::Vec2);
 
     const Node& setter = At(graph.CreateVariableSetNode("shadowed", {}));
     EXPECT_EQ(setter.InputType("value"), "vec2");
@@ -163,13 +164,13 @@ TEST_F(GraphModel, SetVariableIsTypedByTheVariableNode)
     EXPECT_EQ(At(size).get_property("value"), "0.0,0.0");
     EXPECT_EQ(graph.GetVariable("undeclared"), "5");
     EXPECT_EQ(graph.GetVariable("missing"), "");
-    EXPECT_EQ(*g_graphVarRegistry.GetLocalVariable("count")->As<int>(), 1);
+    EXPECT_EQ(*g_graphRuntime.variables.GetLocalVariable("count")->As<int>(), 1);
 }
 
 TEST_F(GraphModel, SetVariableValueWritesThroughToTheRegistryOnlyWhatReadsAsItsType)
 {
     const int place = graph.CreateVariableNode("place", "vec3", "", {});
-    const Vec3& stored = *g_graphVarRegistry.GetLocalVariable("place")->As<Vec3>();
+    const Vec3& stored = *g_graphRuntime.variables.GetLocalVariable("place")->As<Vec3>();
 
     graph.SetVariableValue("place", "1,2,3");
     graph.SetVariableValue("place", "4,5");
@@ -226,7 +227,9 @@ TEST(GraphValues, TextsParseByTypeName)
 {
     EXPECT_EQ(ParseVariantByType("3.7", "int"), VariantValue::FromNumber(3));
     EXPECT_EQ(ParseVariantByType("true ", "bool"), VariantValue::FromBool(false));
-    EXPECT_EQ(ParseVariantByType("1, 2;3", "vec3"), VariantValue::FromVec3({1, 2, 0}));
+    // Too few numbers are no vector, as in the variables file, which then holds zeros.
+    EXPECT_EQ(ParseVariantByType("1, 2;3", "vec3"), VariantValue::FromVec3({0, 0, 0}));
+    EXPECT_EQ(ParseVariantByType("1, 2, 3 m", "vec3"), VariantValue::FromVec3({1, 2, 3}));
     EXPECT_EQ(ParseVariantByType("1", "Float"), VariantValue::FromString("1"));
     EXPECT_THROW(ParseVariantByType("x", "float"), std::invalid_argument);
     EXPECT_EQ(GraphValueToFloat(GraphValue("2.5 m")), 2.5f);

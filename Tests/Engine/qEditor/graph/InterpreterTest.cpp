@@ -1,5 +1,6 @@
 #include "GraphGlobalsGuard.h"
 #include "RunningGraphTest.h"
+#include "graph/qGraph.h"
 
 namespace
 {
@@ -183,7 +184,7 @@ TEST_F(Interpreter, SetterWritesTheGraphAndTheRegistryLocalFirst)
     EXPECT_TRUE(flag);
     RunEntryNodes(graph);
     EXPECT_THAT(notes, ElementsAre("15", "20"));
-    EXPECT_EQ(*g_graphVarRegistry.GetLocalVariable("total")->As<int>(), 20);
+    EXPECT_EQ(*g_graphRuntime.variables.GetLocalVariable("total")->As<int>(), 20);
     EXPECT_EQ(hidden, -1);
 }
 

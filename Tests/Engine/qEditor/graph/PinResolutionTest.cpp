@@ -1,4 +1,5 @@
 #include "RunningGraphTest.h"
+#include "graph/qGraph.h"
 #include "graph/qPinResolution.h"
 
 #include <cmath>
@@ -270,7 +271,7 @@ TEST_F(PinResolution, GetNodeReadsTheRegistryAtEachUseLocalFirst)
 
     global = 7;
     EXPECT_EQ(TextAt(node, "in"), "7");
-    g_graphVarRegistry.RegisterVariable("watched", &local, VarType::String);
+    g_graphRuntime.variables.RegisterVariable("watched", &local, VarType::String);
     EXPECT_EQ(TextAt(node, "in"), "local");
 }
 

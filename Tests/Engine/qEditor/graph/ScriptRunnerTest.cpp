@@ -1,5 +1,6 @@
 #include "GraphGlobalsGuard.h"
 #include "ScriptTest.h"
+#include "graph/qGraph.h"
 #include "qSelectionManager.h"
 #include "qVirtualFileSystem.h"
 #include "support/ArchiveBuilder.h"
@@ -30,14 +31,14 @@ TEST_F(ScriptRunner, FiresEntryNodesAndKeepsTheLatestGraphOfEachScript)
     WriteGreeter("b.lua", "b");
 
     RunScript("a.lua");
-    const std::weak_ptr first = g_runningScripts.at(0);
+    const std::weak_ptr first = g_graphRuntime.runningScripts.at(0);
     RunLuaScriptNotBlock("b.lua", "");
     LuaCall_RunScript("a.lua", "", false);
     StopLuaScript("a.lua");
 
     EXPECT_THAT(notes, ElementsAre("a", "b", "a"));
     EXPECT_THAT(RunningNames(), ElementsAre("b.lua", "a.lua"));
-    EXPECT_NE(g_runningScripts.at(1), first.lock());
+    EXPECT_NE(g_graphRuntime.runningScripts.at(1), first.lock());
 }
 
 TEST_F(ScriptRunner, SafeModeWantsASelectedObject)
@@ -197,7 +198,7 @@ TEST_F(ScriptRunner, AGraphThatRestartsItselfFinishesItsFrameAndTheNewOneWaits)
         ASSERT_TRUE(g_luaState.Run("collectgarbage()", "test"));
     };
     RunScript("a.lua");
-    g_runningScripts.emplace_back();
+    g_graphRuntime.runningScripts.emplace_back();
 
     UpdateRunningScripts();
 
@@ -260,12 +261,12 @@ TEST_F(ScriptApi, NodesAreReadAndChangedInPlaceWhileTheGraphGrows)
     RunScript("a.lua");
 
     ASSERT_EQ(output.TakeErr(), "");
-    NodeGraphExecutor& built = *g_runningScripts.at(0);
+    NodeGraphExecutor& built = *g_graphRuntime.runningScripts.at(0);
     EXPECT_EQ(built.GetNodeById(500)->position, ImVec2(7, 4));
     EXPECT_EQ(built.GetNodeById(500)->get_property("key"), "B");
     EXPECT_EQ(built.GetNodeById(1)->name, "second");
     EXPECT_EQ(built.GetNodeById(1)->position, ImVec2(8, 9));
-    EXPECT_EQ(*g_graphVarRegistry.GetLocalVariable("speed")->As<float>(), 3.0f);
+    EXPECT_EQ(*g_graphRuntime.variables.GetLocalVariable("speed")->As<float>(), 3.0f);
 }
 
 TEST_F(ScriptApi, ANodeRaisesAnErrorOnceItOrItsGraphIsGone)
@@ -274,11 +275,11 @@ TEST_F(ScriptApi, ANodeRaisesAnErrorOnceItOrItsGraphIsGone)
                 "first = ctx:GetNodeById(ctx:CreateTickNode(at)) second = ctx:GetNodeById(ctx:CreateEntryNode(at))");
     RunScript("a.lua");
 
-    g_runningScripts.at(0)->nodes.Remove(1);
+    g_graphRuntime.runningScripts.at(0)->nodes.Remove(1);
     EXPECT_THAT(g_luaState.Run("return first.name", "test").error, HasSubstr("node 1 no longer exists"));
     EXPECT_EQ(g_luaState.Run("return second.name", "test").value.ToText(), "Entry");
 
-    g_runningScripts.clear();
+    g_graphRuntime.runningScripts.clear();
     EXPECT_THAT(g_luaState.Run("ctx = nil collectgarbage() return second.position.x", "test").error,
                 HasSubstr("the graph of node 2 no longer exists"));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RunningGraphTest.h"
+#include "graph/qGraph.h"
 #include "graph/qScriptRunner.h"
 #include "qReporters.h"
 
@@ -39,7 +40,7 @@ protected:
     static std::vector<std::string> RunningNames()
     {
         std::vector<std::string> names;
-        for (const auto& running : g_runningScripts)
+        for (const auto& running : g_graphRuntime.runningScripts)
             names.push_back(running->name);
         return names;
     }

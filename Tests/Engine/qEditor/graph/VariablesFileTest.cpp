@@ -1,4 +1,5 @@
 #include "ScriptTest.h"
+#include "graph/qGraph.h"
 #include "graph/qVariablesFile.h"
 #include "qVirtualFileSystem.h"
 #include "support/ArchiveBuilder.h"
@@ -54,15 +55,16 @@ TEST_F(VariablesFile, DeclaredVariablesAreRegisteredSavedAndLoadedAgain)
     {
         ASSERT_TRUE(loaded.GetLocalVariable(node.name)) << node.name;
         EXPECT_EQ(ValueTypeOf(loaded.GetLocalVariable(node.name)->type), node.get_property("type"));
-        EXPECT_EQ(TextOf(loaded, node.name), TextOf(g_graphVarRegistry, node.name));
+        EXPECT_EQ(TextOf(loaded, node.name), TextOf(g_graphRuntime.variables, node.name));
     }
 }
 
 TEST_F(VariablesFile, ABadNumberDeclaresNothing)
 {
     EXPECT_THROW(Declare("n", "int", "x"), std::invalid_argument);
-    EXPECT_THROW(Declare("n", "float", "1e99"), std::out_of_range);
-    EXPECT_TRUE(graph.nodes.empty() && g_localVarNames.empty());
+    EXPECT_THAT([&] { Declare("n", "float", "1e99"); },
+                testing::ThrowsMessage<std::invalid_argument>(R"("1e99" is no float)"));
+    EXPECT_TRUE(graph.nodes.empty() && g_graphRuntime.localVarNames.empty());
 
     SaveVariableToFile("n", "int", "1", graph.graphFilePath);
     EXPECT_FALSE(fs::exists(kFile));

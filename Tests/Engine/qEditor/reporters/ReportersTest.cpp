@@ -1,3 +1,4 @@
+#include "reporters/qOnScreenReports.h"
 #include "reporters/qProgressOverlay.h"
 #include "reporters/qToasts.h"
 #include "support/editor/EditorTest.h"
@@ -40,14 +41,14 @@ TEST_F(ReportersTest, ProgressStaysCenteredUntilItEndsOrItsDeadlinePasses)
     reporter.Begin(0.1f, "Saving", 0.002f);
     reporter.Update(0.5f, "");
     EXPECT_TRUE(shownSoonAfter()) << "an update keeps the label and lifts the deadline";
-    EXPECT_EQ(g_uiProgressReporter.overlay.progress, 0.5f);
+    EXPECT_EQ(g_onScreenReports.progress.progress, 0.5f);
 }
 
 TEST_F(ReportersTest, ToastsTakeTurnsEachForItsOwnDuration)
 {
     driver.SetDraw([] { g_uiToastReporter.Draw(); });
     driver.SetTimeStep(0.25f);
-    g_uiScale = 1.5f;
+    g_canvas.uiScale = 1.5f;
     g_uiToastReporter.Show("100%s", 0.6f);
     g_uiToastReporter.Show("never", NAN);
     g_uiToastReporter.Show("second", 0.3f);
@@ -59,7 +60,7 @@ TEST_F(ReportersTest, ToastsTakeTurnsEachForItsOwnDuration)
         shown.push_back(driver.Texts().empty() ? "" : driver.Texts().front());
     }
     EXPECT_THAT(shown, ElementsAre("100%s", "100%s", "100%s", "", "", "second", "second", ""));
-    EXPECT_THAT(g_toastQueue, IsEmpty());
+    EXPECT_THAT(g_onScreenReports.waitingToasts, IsEmpty());
 
     ImVec2 min, max;
     ASSERT_TRUE(driver.ui().GetWindowScreenRect("##ToastBottomLeft", min, max));
@@ -87,7 +88,7 @@ TEST_F(ReportersTest, AToastStaysOverAWindowThatWasClickedAfterItCameUp)
                backToFront.begin();
     };
     EXPECT_GT(place("##ToastBottomLeft"), place("Behind"));
-    g_currentToast = {};
+    g_onScreenReports.currentToast = {};
 }
 
 TEST_F(ReportersTest, ALongToastWrapsWithinItsWidth)
@@ -98,9 +99,9 @@ TEST_F(ReportersTest, ALongToastWrapsWithinItsWidth)
 
     ImVec2 min, max;
     ASSERT_TRUE(driver.ui().GetWindowScreenRect("##ToastBottomLeft", min, max));
-    EXPECT_LE(max.x - min.x, 600.0f * g_uiScale);
+    EXPECT_LE(max.x - min.x, 600.0f * g_canvas.uiScale);
     EXPECT_GT(max.y - min.y, 2 * ImGui::GetTextLineHeightWithSpacing());
-    g_currentToast = {};
+    g_onScreenReports.currentToast = {};
 }
 
 TEST(ToastFade, FadesInThenHoldsThenFadesOut)

@@ -1,5 +1,6 @@
 #include "PanelTest.h"
 #include "qTextureBridge.h"
+#include "ui/qCanvas.h"
 #include "ui/qPropertyEditors.h"
 
 #include <climits>
@@ -275,11 +276,11 @@ TEST_F(Elements, TheScriptPickerPastesOnlyScriptsThatItLists)
 
     for (const char* unlisted : {"", "notes.txt", "absent.lua"})
     {
-        g_copiedScriptReference = unlisted;
+        g_canvasUI.copiedScriptReference = unlisted;
         driver.Click("Paste");
         EXPECT_EQ(script, "old.lua");
     }
-    g_copiedScriptReference = "..\\scripts\\tools\\cut.lua";
+    g_canvasUI.copiedScriptReference = "..\\scripts\\tools\\cut.lua";
     driver.Click("Paste");
     EXPECT_EQ(script, "cut.lua");
 }

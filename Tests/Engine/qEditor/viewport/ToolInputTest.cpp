@@ -2,6 +2,7 @@
 #include "qTransformGizmo.h"
 #include "qUndoManager.h"
 #include "support/ui/WatchedCursor.h"
+#include "viewport/qViewportState.h"
 
 #include <GLFW/glfw3.h>
 
@@ -154,7 +155,7 @@ TEST_F(ToolInput, KeysReachAnEnabledToolAndOnlyPressesAndReleasesOfMappedKeysAre
     onKey(GLFW_KEY_F1, 0, kActionPress, 0);
     onMouseClick(kMouseLeft, kActionRelease, 0);
     EXPECT_EQ(heard, 3);
-    EXPECT_EQ(g_keyStates, (std::unordered_map<int, bool>{{546, true}, {526, false}}));
+    EXPECT_EQ(g_viewport.keyStates, (std::unordered_map<int, bool>{{546, true}, {526, false}}));
 }
 
 } // namespace

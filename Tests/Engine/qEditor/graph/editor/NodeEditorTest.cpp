@@ -1,6 +1,7 @@
 #include "../ScriptTest.h"
 #include "graph/editor/qNodeLayout.h"
 #include "graph/editor/qNodesInView.h"
+#include "graph/qGraph.h"
 #include "graph/qNodeEditor.h"
 #include "qNodeSupport.h"
 #include "registry/qFunctionRegistry.h"
@@ -218,8 +219,8 @@ TEST_F(NodeEditor, AVariableGoesWithItsNodeUnlessAnotherNodeUsesIt)
     SelectAndDelete(used);
 
     EXPECT_EQ(edited.nodes.size(), 1u);
-    EXPECT_THAT(g_localVarNames, ElementsAre("used"));
-    EXPECT_THAT(g_graphVarRegistry.GetAll(), ElementsAre(testing::Key("used")));
+    EXPECT_THAT(g_graphRuntime.localVarNames, ElementsAre("used"));
+    EXPECT_THAT(g_graphRuntime.variables.GetAll(), ElementsAre(testing::Key("used")));
     EXPECT_THAT(ReadTestFile("_vars.lua"), testing::AllOf(HasSubstr("\"used\""), Not(HasSubstr("unused"))));
 }
 
@@ -453,10 +454,10 @@ TEST_F(NodeEditor, NewVariablesGetFreeNamesAndShowTheirRegisteredValue)
 {
     for (const char* type : {"float", "char", "int"})
         driver.Click(type);
-    EXPECT_THAT(g_localVarNames, testing::UnorderedElementsAre("myVar", "myVar1", "myVar2"));
+    EXPECT_THAT(g_graphRuntime.localVarNames, testing::UnorderedElementsAre("myVar", "myVar1", "myVar2"));
 
     const Node& node = edited.nodes.back();
-    int& registered = *g_graphVarRegistry.GetLocalVariable("myVar2")->As<int>();
+    int& registered = *g_graphRuntime.variables.GetLocalVariable("myVar2")->As<int>();
     registered = 7;
     driver.ClickAt(TitleOf(node.id));
     EXPECT_EQ(node.get_property("value"), "7");
@@ -465,6 +466,12 @@ TEST_F(NodeEditor, NewVariablesGetFreeNamesAndShowTheirRegisteredValue)
     driver.Fill("Value", "nine");
     EXPECT_EQ(registered, 9);
     EXPECT_EQ(node.get_property("value"), "nine");
+    const std::string refusal = R"(myVar2 (int) cannot take "nine")";
+    EXPECT_TRUE(driver.HasText(refusal));
+
+    driver.Fill("Value", "10");
+    EXPECT_EQ(registered, 10);
+    EXPECT_FALSE(driver.HasText(refusal));
 }
 
 TEST_F(NodeEditor, AVariablesFileHoldsWhatWasTypedAndASaveUnderANewNameWritesItsOwn)

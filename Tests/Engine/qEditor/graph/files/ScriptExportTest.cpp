@@ -3,6 +3,7 @@
 #include "graph/editor/qGraphEditing.h"
 #include "graph/files/qGraphFile.h"
 #include "graph/files/qScriptExport.h"
+#include "graph/qGraph.h"
 #include "graph/qScriptApi.h"
 
 namespace
@@ -28,7 +29,7 @@ protected:
         driver.Press(kMouseRight);
         driver.Release(kMouseRight);
         driver.Frames(2);
-        g_runningScripts.clear();
+        g_graphRuntime.runningScripts.clear();
         return TakeNotes();
     }
 
@@ -43,7 +44,7 @@ protected:
             driver.Frames(1);
             frames.push_back(TakeNotes());
         }
-        g_runningScripts.clear();
+        g_graphRuntime.runningScripts.clear();
         return frames;
     }
 };
@@ -139,17 +140,17 @@ TEST_F(ScriptExport, AValueThatItsTypeCannotReadGoesOutAsWhatItsVariableHolds)
         {"exportHalf", "int", "3", "2.5", "2.000000"},
     };
     for (const auto& [name, type, declared, typed, held] : cases)
-        SetVariableNodeValue(At(graph.CreateVariableNode(name, type, declared, {})), typed);
+        static_cast<void>(SetVariableNodeValue(At(graph.CreateVariableNode(name, type, declared, {})), typed));
     graph.CreateVariableNode("exportOrphan", "int", "1", {});
-    g_graphVarRegistry.UnregisterVariable("exportOrphan");
-    SetVariableNodeValue(graph.nodes.back(), "none");
+    g_graphRuntime.variables.UnregisterVariable("exportOrphan");
+    static_cast<void>(SetVariableNodeValue(graph.nodes.back(), "none"));
 
     EXPECT_THAT(Exported(), HasSubstr(R"(ctx:CreateVariableNode("exportOrphan", "int", "0", ImVec2(0, 0)))"));
     RunScript("exported.lua");
-    ASSERT_EQ(g_runningScripts.size(), 1u) << output.TakeErr();
+    ASSERT_EQ(g_graphRuntime.runningScripts.size(), 1u) << output.TakeErr();
     for (const auto& [name, type, declared, typed, held] : cases)
-        EXPECT_EQ(g_runningScripts[0]->GetVariable(name), held) << name;
-    g_runningScripts.clear();
+        EXPECT_EQ(g_graphRuntime.runningScripts[0]->GetVariable(name), held) << name;
+    g_graphRuntime.runningScripts.clear();
 }
 
 TEST_F(ScriptExport, VariablesOfEveryTypeComeBackWithTheirValues)
@@ -163,7 +164,7 @@ TEST_F(ScriptExport, VariablesOfEveryTypeComeBackWithTheirValues)
     RunScript("exported.lua");
 
     for (const auto& [type, value] : values)
-        EXPECT_EQ(g_runningScripts.at(0)->GetVariable(type), value);
+        EXPECT_EQ(g_graphRuntime.runningScripts.at(0)->GetVariable(type), value);
 }
 
 TEST_F(ScriptExport, AGraphWithMoreLocalsThanLuaAllowsStillLoads)
@@ -180,7 +181,7 @@ TEST_F(ScriptExport, AGraphWithMoreLocalsThanLuaAllowsStillLoads)
         RunScript("exported.lua");
 
         ASSERT_EQ(output.TakeErr(), "");
-        const NodeGraphExecutor& rebuilt = *g_runningScripts.at(0);
+        const NodeGraphExecutor& rebuilt = *g_graphRuntime.runningScripts.at(0);
         EXPECT_TRUE(std::ranges::equal(rebuilt.nodes, graph.nodes, {}, &Node::properties, &Node::properties));
         EXPECT_TRUE(std::ranges::equal(rebuilt.links, graph.links));
     }
@@ -228,7 +229,7 @@ TEST_F(ScriptExport, AGraphMakesTheSameCallsAsAScriptAsAGraphFileAndExported)
     BindRunnerApi(state);
     ASSERT_TRUE(state.RunFile(script) && state.Global("BuildGraph").Call({lua::Value::Borrow(graph)}));
 
-    const auto loaded = g_runningScripts.emplace_back(std::make_shared<NodeGraphExecutor>());
+    const auto loaded = g_graphRuntime.runningScripts.emplace_back(std::make_shared<NodeGraphExecutor>());
     ASSERT_TRUE(SaveGraphToLua(graph, "all.graph.lua") && LoadGraphFromLua(*loaded, "all.graph.lua"));
     RunEntryNodes(*loaded);
     EXPECT_EQ(Play(), asScript);
@@ -236,7 +237,7 @@ TEST_F(ScriptExport, AGraphMakesTheSameCallsAsAScriptAsAGraphFileAndExported)
     Exported();
     RunScript("exported.lua");
     EXPECT_EQ(Play(), asScript);
-    EXPECT_EQ(*g_graphVarRegistry.GetLocalVariable("target")->As<float>(), 8.0f);
+    EXPECT_EQ(*g_graphRuntime.variables.GetLocalVariable("target")->As<float>(), 8.0f);
     EXPECT_EQ(output.TakeErr(), "");
 }
 
@@ -269,15 +270,15 @@ TEST_F(ScriptExport, ATimedConditionASetterAGetAndATypedVariableCallAlikeRunSave
     expected[0] = expected[1] = timed;
     expected[9] = {"delay"};
 
-    g_runningScripts = {std::make_shared<NodeGraphExecutor>(graph)};
-    RunEntryNodes(*g_runningScripts[0]);
+    g_graphRuntime.runningScripts = {std::make_shared<NodeGraphExecutor>(graph)};
+    RunEntryNodes(*g_graphRuntime.runningScripts[0]);
     EXPECT_EQ(NotesByFrame(12), expected);
     EXPECT_EQ(size, 120.0f);
 
     size = restore.saved;
-    g_runningScripts = {std::make_shared<NodeGraphExecutor>()};
-    ASSERT_TRUE(LoadGraphFromLua(*g_runningScripts[0], "show.graph.lua"));
-    RunEntryNodes(*g_runningScripts[0]);
+    g_graphRuntime.runningScripts = {std::make_shared<NodeGraphExecutor>()};
+    ASSERT_TRUE(LoadGraphFromLua(*g_graphRuntime.runningScripts[0], "show.graph.lua"));
+    RunEntryNodes(*g_graphRuntime.runningScripts[0]);
     EXPECT_EQ(NotesByFrame(12), expected);
 
     size = restore.saved;

@@ -1,0 +1,3 @@
+#include "viewport/qViewportState.h"
+
+ViewportState g_viewport;
