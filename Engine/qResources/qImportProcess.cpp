@@ -211,9 +211,22 @@ ModelImport ReadMeshRecords(std::span<const char> bytes, const IMaterialService*
     return result;
 }
 
-ModelImport ReadRecords(const OpenFile& records, const IMaterialService* materials, const ImportLimits& limits)
+/// Reads the records that the import says take `size` bytes (0 when it did not say). Small ones are read at once, into
+/// the heap: mapping them would cost a small model more than its import. Whatever the import says, no more is read
+/// than the file holds.
+ModelImport ReadRecords(const OpenFile& records, std::uint64_t size, const IMaterialService* materials,
+                        const ImportLimits& limits)
 {
     ModelImport result;
+    if (size != 0 && size <= MeshRecords::kSmallRecords)
+    {
+        // As a vector of eight-byte words, so that the records' parts lie aligned as they were written.
+        std::vector<std::uint64_t> words((size + sizeof(std::uint64_t) - 1) / sizeof(std::uint64_t));
+        const std::span<char> bytes(reinterpret_cast<char*>(words.data()), static_cast<std::size_t>(size));
+        if (!records.ReadAt(0, bytes))
+            return {.error = "the importer's meshes are cut short"};
+        return ReadMeshRecords(bytes, materials, limits);
+    }
     {
         const MappedFile recorded(records);
         result = ReadMeshRecords(recorded.Bytes(), materials, limits);
@@ -242,7 +255,7 @@ ModelImport Interpret(const Reply& end, const OpenFile& records, const OpenFile&
     switch (end.exitStatus)
     {
     case MeshRecords::kImported:
-        return ReadRecords(records, materials, limits);
+        return ReadRecords(records, end.recordsBytes, materials, limits);
     case MeshRecords::kImportFailed:
         return {.error = ImporterReason(records)};
     case MeshRecords::kOutOfMemory:

@@ -45,6 +45,9 @@ enum Exit : int
     kMisused = 3, ///< It was started with the wrong arguments or descriptors, or its parent was gone.
 };
 
+/// Records up to this size are read and written as a whole, rather than mapped.
+constexpr std::uint64_t kSmallRecords = std::uint64_t{64} << 10;
+
 /// The descriptor of an import that receives the records. Its standard input is the model file, and its standard
 /// output and error both go to one file in memory.
 constexpr int kRecordsDescriptor = 3;

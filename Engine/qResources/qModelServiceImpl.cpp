@@ -292,7 +292,7 @@ ModelServiceImpl::Imported ModelServiceImpl::Import(const std::string& absoluteP
         return {.failure = {StampOf(absolutePath.c_str()), reason}};
     }
     const std::optional<FileStamp> stamp = file.Stamp();
-    const std::uint64_t size = file.Size();
+    const std::uint64_t size = stamp ? stamp->size : 0;
     if (const std::string reason = WhyNotModelSized(size); !reason.empty())
     {
         kLog.Error("Failed to read " + absolutePath + ": " + reason);

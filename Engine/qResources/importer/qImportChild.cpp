@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -45,15 +46,15 @@ constexpr int kWaitingOutput = kOrders + 1;
 /// The address space this import runs under, for the handler of a failed allocation to tell.
 constinit std::uint64_t g_memoryLimit = 0;
 
-void SendEnded(int status)
+void SendEnded(ImportMessages::Reply ended)
 {
-    const ImportMessages::Reply ended{.exitStatus = status, .memoryBytes = g_memoryLimit};
+    ended.memoryBytes = g_memoryLimit;
     TEMP_FAILURE_RETRY(send(kOrders, &ended, sizeof(ended), MSG_NOSIGNAL));
 }
 
 [[noreturn]] void OutOfMemory()
 {
-    SendEnded(MeshRecords::kOutOfMemory);
+    SendEnded({.exitStatus = MeshRecords::kOutOfMemory});
     _exit(MeshRecords::kOutOfMemory);
 }
 
@@ -245,7 +246,8 @@ void WriteReason(const std::string& reason)
     }
 }
 
-int Import(const char* hint, Assimp::Importer& importer)
+/// How the import went, and how many bytes its records take.
+ImportMessages::Reply Import(const char* hint, Assimp::Importer& importer)
 {
     std::vector<char> bytes = ReadModelFile();
     std::string reason;
@@ -253,12 +255,14 @@ int Import(const char* hint, Assimp::Importer& importer)
     if (!scene)
     {
         WriteReason(reason);
-        return MeshRecords::kImportFailed;
+        return {.exitStatus = MeshRecords::kImportFailed};
     }
     std::vector<char>().swap(bytes);
     LiftOutputLimit();
-    return WriteMeshRecords(*scene, MeshRecords::kRecordsDescriptor) ? MeshRecords::kImported
-                                                                     : MeshRecords::kOutOfMemory;
+    const std::optional<std::uint64_t> size = WriteMeshRecords(*scene, MeshRecords::kRecordsDescriptor);
+    if (!size)
+        return {.exitStatus = MeshRecords::kOutOfMemory};
+    return {.exitStatus = MeshRecords::kImported, .recordsBytes = *size};
 }
 
 } // namespace
@@ -290,8 +294,8 @@ void ServeOneImport(std::span<const int> files, pid_t server, Assimp::Importer& 
     prctl(PR_SET_NAME, kImportName);
     if (!LimitMemory(order, inherited))
         _exit(MeshRecords::kMisused);
-    const int status = Import(order.hint.data(), importer);
-    SendEnded(status);
+    const ImportMessages::Reply ended = Import(order.hint.data(), importer);
+    SendEnded(ended);
     // The server's destructors and buffers are the server's: none of them runs here.
-    _exit(status);
+    _exit(ended.exitStatus);
 }

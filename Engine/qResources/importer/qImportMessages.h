@@ -60,8 +60,9 @@ struct Reply
     std::int32_t error = 0;
     std::int32_t exitStatus = -1; ///< -1 when a signal ended the import.
     std::int32_t signal = 0;
-    std::uint64_t memoryBytes =
-        0; ///< The address space that the import could take; 0 when the server tells, which does not know it.
+    /// The address space that the import could take; 0 when the server tells, which does not know it.
+    std::uint64_t memoryBytes = 0;
+    std::uint64_t recordsBytes = 0; ///< What the import says its records take, once it has written them.
 };
 
 } // namespace ImportMessages

@@ -9,6 +9,8 @@
 
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace
 {
@@ -65,6 +67,23 @@ private:
     std::uint64_t m_size;
 };
 
+/// Records up to this size are put together in the heap and written at once: mapping the file would cost a small
+/// model more than its import.
+constexpr std::uint64_t kWrittenAtOnce = MeshRecords::kSmallRecords;
+
+bool WriteAll(int descriptor, const std::vector<char>& bytes)
+{
+    std::size_t written = 0;
+    while (written < bytes.size())
+    {
+        const ssize_t count = TEMP_FAILURE_RETRY(write(descriptor, bytes.data() + written, bytes.size() - written));
+        if (count <= 0)
+            return false;
+        written += static_cast<std::size_t>(count);
+    }
+    return true;
+}
+
 template <typename T>
 T* As(char* bytes)
 {
@@ -91,21 +110,30 @@ char* WriteMesh(const MeshLayout& layout, const char* nodeName, char* out)
 
 } // namespace
 
-bool WriteMeshRecords(const aiScene& scene, int descriptor)
+std::optional<std::uint64_t> WriteMeshRecords(const aiScene& scene, int descriptor)
 {
     const std::vector<SceneMesh> meshes = ListSceneMeshes(scene);
     const std::vector<MeshLayout> layouts = LayOut(meshes);
     std::uint64_t size = sizeof(MeshRecords::Header);
     for (const MeshLayout& layout : layouts)
         size += layout.Size();
+    const auto fill = [&](char* bytes) {
+        const MeshRecords::Header header{.meshCount = meshes.size()};
+        std::memcpy(bytes, &header, sizeof(header));
+        char* out = bytes + sizeof(header);
+        for (std::size_t i = 0; i < meshes.size(); ++i)
+            out = WriteMesh(layouts[i], meshes[i].nodeName, out);
+    };
 
+    if (size <= kWrittenAtOnce)
+    {
+        std::vector<char> bytes(size);
+        fill(bytes.data());
+        return WriteAll(descriptor, bytes) ? std::optional(size) : std::nullopt;
+    }
     const Mapping mapping(descriptor, size);
     if (!mapping.Bytes())
-        return false;
-    const MeshRecords::Header header{.meshCount = meshes.size()};
-    std::memcpy(mapping.Bytes(), &header, sizeof(header));
-    char* out = mapping.Bytes() + sizeof(header);
-    for (std::size_t i = 0; i < meshes.size(); ++i)
-        out = WriteMesh(layouts[i], meshes[i].nodeName, out);
-    return true;
+        return std::nullopt;
+    fill(mapping.Bytes());
+    return size;
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 struct aiScene;
 
-/// Writes the meshes of `scene` to the file in memory at `descriptor`, converting each vertex straight into it.
-/// False when the records do not fit in memory.
-bool WriteMeshRecords(const aiScene& scene, int descriptor);
+/// Writes the meshes of `scene` to the empty file in memory at `descriptor`, converting each vertex straight into
+/// it. Their size, or nothing when the records do not fit in memory.
+std::optional<std::uint64_t> WriteMeshRecords(const aiScene& scene, int descriptor);
