@@ -180,9 +180,14 @@ std::uint64_t OwnAddressSpace()
     return pages * static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE));
 }
 
-/// Bounds what the importer prints, before the spare waits, so that the order finds it done.
+/// Bounds what the importer prints, before the spare waits, so that the order finds it done. A crash writes no core
+/// file either: one for each damaged file would fill the user's disk, and the import would end only once it was
+/// written.
 bool LimitOutput()
 {
+    const rlimit noCore{0, 0};
+    if (setrlimit(RLIMIT_CORE, &noCore) != 0)
+        return false;
     rlimit output = {};
     getrlimit(RLIMIT_FSIZE, &output);
     output.rlim_cur = std::min(output.rlim_max, kLongestOutput);

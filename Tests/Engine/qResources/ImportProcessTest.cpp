@@ -421,8 +421,8 @@ TEST_F(ImportServer, ImportsRunSideBySideAndCloseEndsThemAllAtOnceFromAnyThread)
 
 namespace
 {
-/// A limit of a running process as /proc tells it, in bytes; 0 for "unlimited".
-std::uint64_t LimitOf(pid_t process, const std::string& name)
+/// A limit of a running process as /proc tells it, in bytes; nothing for "unlimited".
+std::optional<std::uint64_t> LimitOf(pid_t process, const std::string& name)
 {
     std::ifstream limits("/proc/" + std::to_string(process) + "/limits");
     for (std::string line; std::getline(limits, line);)
@@ -432,9 +432,10 @@ std::uint64_t LimitOf(pid_t process, const std::string& name)
         std::istringstream values(line.substr(name.size()));
         std::string soft;
         values >> soft;
-        return soft == "unlimited" ? 0 : std::stoull(soft);
+        return soft == "unlimited" ? std::nullopt : std::optional(std::stoull(soft));
     }
-    return 0;
+    ADD_FAILURE() << "no " << name << " in the limits of " << process;
+    return std::nullopt;
 }
 
 /// A field of /proc/meminfo or /proc/PID/status, in bytes.
@@ -476,11 +477,12 @@ TEST_F(ImportServer, AnImportsMemoryIsItsShareOfWhatIsAvailableAndItsOutputIsBou
         SCOPED_TRACE(running);
         const std::uint64_t share = available / 4 * 3 / static_cast<std::uint64_t>(running);
         const std::uint64_t mapped = KibField("/proc/" + std::to_string(import) + "/status", "VmSize:");
-        const std::uint64_t limit = LimitOf(import, "Max address space");
+        const std::uint64_t limit = LimitOf(import, "Max address space").value_or(UINT64_MAX);
         // What is available moves a little while the test runs, and the import maps more than it inherited.
         EXPECT_GT(limit + share / 20, share);
         EXPECT_LT(limit, mapped + share + share / 20);
         EXPECT_EQ(LimitOf(import, "Max file size"), std::uint64_t{1} << 20);
+        EXPECT_EQ(LimitOf(import, "Max core file size"), 0U) << "a core file for each crash";
     }
     imports.Close();
     for (std::future<ModelImport>& import : hanging)
