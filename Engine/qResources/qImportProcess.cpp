@@ -60,6 +60,10 @@ constexpr std::size_t kSpares = 2;
 constexpr std::uint64_t kShareNumerator = 3;
 constexpr std::uint64_t kShareDenominator = 4;
 
+/// An import that starts this soon after another has ended comes in a burst with it, as at start-up, or as a user's
+/// models that open one by one do not.
+constexpr std::chrono::milliseconds kBurst{2};
+
 /// Reading what the machine has available takes a good part of a small import, so it is read again only this often,
 /// and after an import has been handed its file.
 constexpr std::chrono::seconds kLongestMemoryAge{1};
@@ -349,16 +353,24 @@ ModelImport ImportProcesses::Run(const OpenFile& file, const std::string& hint, 
                                  const ImportLimits& limits)
 {
     const Clock::time_point deadline = Clock::now() + limits.time;
-    std::optional<std::pair<Spare, std::uint64_t>> started = StartImport();
+    std::optional<Started> started = StartImport();
     if (!started)
         return {.cancelled = true};
-    Spare& spare = started->first;
-    const Order order = MakeOrder(hint, limits, started->second);
+    Spare& spare = started->spare;
+    // However the import ends, thrown out of here too, it no longer runs.
+    struct Running
+    {
+        ImportProcesses& owner;
+        std::uint64_t spare;
+        ~Running() { owner.EndImport(spare); }
+    } const running{*this, spare.id};
+    const Order order = MakeOrder(hint, limits, started->shareBytes);
     const int model = file.Descriptor();
     const bool handed = SendMessage(spare.socket, {reinterpret_cast<const char*>(&order), sizeof(order)}, {&model, 1});
     const int error = errno;
-    // While the spare imports, rather than while the import waits for it.
-    Replenish(spare.id);
+    // While the spare imports, rather than while the import waits for it. An import alone is not slowed down by the
+    // fork of the next spare; in a burst, the next import would wait for it.
+    Replenish(started->inBurst ? 0 : spare.id);
 
     ModelImport result;
     if (!handed && IsWaiting(spare.socket))
@@ -366,11 +378,10 @@ ModelImport ImportProcesses::Run(const OpenFile& file, const std::string& hint, 
                            std::error_code(error, std::generic_category()).message()};
     else if (const std::optional<Reply> end = AwaitEnd(spare, deadline, limits, result))
         result = Interpret(*end, spare.records, spare.output, materials, limits);
-    EndImport(spare.id);
     return result;
 }
 
-std::optional<std::pair<ImportProcesses::Spare, std::uint64_t>> ImportProcesses::StartImport()
+std::optional<ImportProcesses::Started> ImportProcesses::StartImport()
 {
     const std::scoped_lock lock(m_mutex);
     if (m_closed)
@@ -385,26 +396,37 @@ std::optional<std::pair<ImportProcesses::Spare, std::uint64_t>> ImportProcesses:
     }
     if (!taken)
         taken = RequestSpare(0);
-    else if (std::ranges::count(m_importing, taken->after) > 0)
+    // In a burst, the spares that its imports take are forked at once, rather than each once an import that still
+    // runs has ended.
+    const bool inBurst = !m_importing.empty() || Clock::now() - m_lastEnded < kBurst;
+    if (inBurst)
+    {
         Hurry(*taken);
+        for (Spare& spare : m_spares)
+            Hurry(spare);
+    }
     const std::uint64_t share =
         m_memory.available == 0 ? 0
                                 : m_memory.available / kShareDenominator * kShareNumerator / (m_importing.size() + 1);
     m_importing.push_back(taken->id);
-    return std::pair{std::move(*taken), share};
+    return Started{std::move(*taken), share, inBurst};
 }
 
 void ImportProcesses::EndImport(std::uint64_t spare)
 {
     const std::scoped_lock lock(m_mutex);
     std::erase(m_importing, spare);
+    m_lastEnded = Clock::now();
 }
 
-void ImportProcesses::Hurry(const Spare& spare)
+void ImportProcesses::Hurry(Spare& spare)
 {
+    if (std::ranges::count(m_importing, spare.after) == 0)
+        return;
     const SpareRequest request{.id = spare.id};
     if (m_server)
         SendMessage(m_server->requests, {reinterpret_cast<const char*>(&request), sizeof(request)});
+    spare.after = 0;
 }
 
 void ImportProcesses::Replenish(std::uint64_t after)

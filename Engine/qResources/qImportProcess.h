@@ -85,17 +85,25 @@ private:
         std::chrono::steady_clock::time_point takenAt;
     };
 
+    /// An import that has taken its spare.
+    struct Started
+    {
+        Spare spare;
+        std::uint64_t shareBytes; ///< Of what the machine has available; 0 when that is not known.
+        bool inBurst;             ///< Beside other imports, or right after one.
+    };
+
     /// The spare for the next import and the share of memory it may take, counting it as running. Nothing once
     /// closed.
-    std::optional<std::pair<Spare, std::uint64_t>> StartImport();
+    std::optional<Started> StartImport();
     void EndImport(std::uint64_t spare);
     /// Has a spare that waits for an import that still runs forked at once, for an import that cannot wait. `m_mutex`
     /// is held.
-    void Hurry(const Spare& spare);
+    void Hurry(Spare& spare);
 
     /// Keeps the spares that the next imports will find ready, and what the machine has available, fresh. The server
-    /// forks the new spares once the import on spare `after` has ended: one forked and warmed up beside an import
-    /// slows it down.
+    /// forks the new spares once the import on spare `after` has ended (at once for 0): one forked and warmed up
+    /// beside an import slows it down.
     void Replenish(std::uint64_t after);
 
     /// Asks the server for a spare, to be forked once the import on spare `after` has ended (at once for 0), starting
@@ -113,6 +121,7 @@ private:
     std::unique_ptr<Server> m_server;
     std::deque<Spare> m_spares;
     std::vector<std::uint64_t> m_importing; ///< The spares whose imports run.
+    std::chrono::steady_clock::time_point m_lastEnded;
     std::uint64_t m_lastSpareId = 0;
     MemoryReading m_memory;
     bool m_closed = false;
