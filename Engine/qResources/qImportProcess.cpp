@@ -326,6 +326,8 @@ struct ImportProcesses::Server
     {
     }
 
+    bool HasEnded() { return process.WaitFor(std::chrono::milliseconds(0)).has_value(); }
+
     OpenFile requests;
     SpawnedProcess process;
 };
@@ -386,6 +388,12 @@ std::optional<ImportProcesses::Started> ImportProcesses::StartImport()
     const std::scoped_lock lock(m_mutex);
     if (m_closed)
         return std::nullopt;
+    // The spares of a server that has died die with it, but perhaps not yet.
+    if (m_server && m_server->HasEnded())
+    {
+        m_server.reset();
+        m_spares.clear();
+    }
     std::optional<Spare> taken;
     // A spare that was killed while it waited is passed over. The oldest has had the longest to warm up.
     while (!taken && !m_spares.empty())
@@ -467,6 +475,7 @@ ImportProcesses::Spare ImportProcesses::RequestSpare(std::uint64_t after)
     {
         if (!m_server)
         {
+            // Those of the server that has gone.
             m_spares.clear();
             const OpenFile nowhere(open("/dev/null", O_RDWR | O_CLOEXEC));
             m_server = std::make_unique<Server>(CreateMessageSockets(), nowhere);
