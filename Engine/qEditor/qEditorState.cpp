@@ -54,4 +54,5 @@ void ResetEditorState()
     g_viewport = {};
     ResetTutorial();
     g_editorLua.Reset();
+    ResetArchiveScripts();
 }

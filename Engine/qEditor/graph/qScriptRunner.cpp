@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <optional>
 
 namespace
 {
@@ -27,7 +28,9 @@ constexpr float kToastSeconds = 2.5f;
 constexpr float kErrorToastSeconds = 6.0f;
 constexpr int kMaxNesting = 32;
 
-lua::State g_vfsLuaState;
+/// Where `LoadLuaFromVFS` runs the archives' files, apart from the scripts of the graphs; made on first use, and
+/// made anew once the editor's state is reset.
+std::optional<lua::State> g_vfsLuaState;
 
 /// What the scripts being run have in common. Every change to it is undone by the scope that made it, so it is as a new
 /// process has it whenever no script runs, and needs no reset of its own.
@@ -259,6 +262,11 @@ lua::Result RunLuaScriptFile(const std::string& path)
     return {std::move(run.value), std::move(run.error)};
 }
 
+void ResetArchiveScripts()
+{
+    g_vfsLuaState.reset();
+}
+
 bool LoadLuaFromVFS(const std::string& path)
 {
     const std::optional<std::string> code = ReadArchiveFile(path);
@@ -267,7 +275,9 @@ bool LoadLuaFromVFS(const std::string& path)
         std::cerr << "[LuaVFS] File not found in VFS: " << EscapeControlCharacters(path) << '\n';
         return false;
     }
-    if (const lua::Result run = g_vfsLuaState.Run(*code, path); !run)
+    if (!g_vfsLuaState)
+        g_vfsLuaState.emplace();
+    if (const lua::Result run = g_vfsLuaState->Run(*code, path); !run)
     {
         std::cerr << "[LuaVFS] Error executing " << EscapeControlCharacters(path) << ": "
                   << EscapeControlCharacters(run.error) << '\n';

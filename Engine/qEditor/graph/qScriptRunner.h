@@ -50,3 +50,6 @@ void UpdateRunningScripts();
 
 /// Runs a file of the archives in a Lua state kept for this purpose, and prints the outcome. True when it ran.
 QEDITOR_API bool LoadLuaFromVFS(const std::string& path);
+
+/// Forgets what the files that `LoadLuaFromVFS` ran have defined, as part of `ResetEditorState`.
+void ResetArchiveScripts();

@@ -1,6 +1,7 @@
 #include "GraphGlobalsGuard.h"
 #include "ScriptTest.h"
 #include "graph/qGraph.h"
+#include "qEditorState.h"
 #include "qSelectionManager.h"
 #include "qVirtualFileSystem.h"
 #include "support/ArchiveBuilder.h"
@@ -219,6 +220,18 @@ TEST_F(ScriptRunner, LoadLuaFromVFSRunsOnlyArchivedFilesAndApartFromScripts)
     EXPECT_FALSE(LoadLuaFromVFS("bad.lua"));
     EXPECT_THAT(output.TakeErr(),
                 StartsWith("[LuaVFS] File not found in VFS: disk.lua\n[LuaVFS] Error executing bad.lua: "));
+}
+
+TEST_F(ScriptRunner, WhatArchivedFilesDefinedIsGoneOnceTheEditorsStateIsReset)
+{
+    // The state has no base library: indexing fails on a number, and passes on the empty table that stands for nil.
+    g_VFS.Mount(ArchiveBuilder().Add("set.lua", "x = 1").Add("unset.lua", "local _ = (x or {}).y").Write("a.qdata"));
+    ASSERT_TRUE(LoadLuaFromVFS("set.lua"));
+    EXPECT_FALSE(LoadLuaFromVFS("unset.lua"));
+    ResetEditorState();
+    EXPECT_TRUE(LoadLuaFromVFS("unset.lua"));
+    output.TakeOut();
+    output.TakeErr();
 }
 
 TEST_F(ScriptRunner, AScriptPathWithALineBreakIsReportedOnOneLine)
