@@ -171,11 +171,6 @@ bool IsFaultSignal(int signal)
     return std::ranges::count(kFaultSignals, signal) > 0;
 }
 
-void KillProcess(const OpenFile& handle)
-{
-    pidfd_send_signal(handle.Descriptor(), SIGKILL, nullptr, 0);
-}
-
 std::uint64_t AvailableMemoryBytes()
 {
     constexpr std::uint64_t kBytesInAKilobyte = 1024;

@@ -54,10 +54,6 @@ QCORE_API std::string DescribeSignal(int signal);
 /// from outside.
 QCORE_API bool IsFaultSignal(int signal);
 
-/// Ends at once the process that `handle` names, a handle that a process which we did not start may have handed us.
-/// Harmless once it has ended, even when its number has been given to another.
-QCORE_API void KillProcess(const OpenFile& handle);
-
 /// The size of the machine's memory in bytes; 0 when it cannot be told.
 QCORE_API std::uint64_t MachineMemoryBytes();
 
