@@ -368,7 +368,7 @@ ModelImport ImportProcesses::Run(const OpenFile& file, const std::string& hint, 
     } const running{*this, spare.id};
     const Order order = MakeOrder(hint, limits, started->shareBytes);
     const int model = file.Descriptor();
-    const bool handed = SendMessage(spare.socket, {reinterpret_cast<const char*>(&order), sizeof(order)}, {&model, 1});
+    const bool handed = SendMessage(spare.socket, BytesOf(order), {&model, 1});
     const int error = errno;
     // While the spare imports, rather than while the import waits for it. An import alone is not slowed down by the
     // fork of the next spare; in a burst, the next import would wait for it.
@@ -433,7 +433,7 @@ void ImportProcesses::Hurry(Spare& spare)
         return;
     const SpareRequest request{.id = spare.id};
     if (m_server)
-        SendMessage(m_server->requests, {reinterpret_cast<const char*>(&request), sizeof(request)});
+        SendMessage(m_server->requests, BytesOf(request));
     spare.after = 0;
 }
 
@@ -480,7 +480,7 @@ ImportProcesses::Spare ImportProcesses::RequestSpare(std::uint64_t after)
             const OpenFile nowhere(open("/dev/null", O_RDWR | O_CLOEXEC));
             m_server = std::make_unique<Server>(CreateMessageSockets(), nowhere);
         }
-        if (SendMessage(m_server->requests, {reinterpret_cast<const char*>(&request), sizeof(request)}, files))
+        if (SendMessage(m_server->requests, BytesOf(request), files))
             return spare;
         m_server.reset();
     }

@@ -11,11 +11,9 @@
 #include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -49,7 +47,7 @@ constinit std::uint64_t g_memoryLimit = 0;
 void SendEnded(ImportMessages::Reply ended)
 {
     ended.memoryBytes = g_memoryLimit;
-    TEMP_FAILURE_RETRY(send(kOrders, &ended, sizeof(ended), MSG_NOSIGNAL));
+    SendMessage(kOrders, ImportMessages::BytesOf(ended));
 }
 
 [[noreturn]] void OutOfMemory()
@@ -108,12 +106,8 @@ void ImportWarmModel(Assimp::Importer& importer)
     std::string reason;
     if (const aiScene* scene = ReadModelScene(importer, bytes, kWarmHint, reason))
     {
-        const int records = memfd_create("warm records", MFD_CLOEXEC);
-        if (records >= 0)
-        {
+        if (const OpenFile records(memfd_create("warm records", MFD_CLOEXEC)); records.IsOpen())
             WriteMeshRecords(*scene, records);
-            close(records);
-        }
     }
     importer.FreeScene();
 }
@@ -238,33 +232,21 @@ std::vector<char> ReadModelFile()
     return bytes;
 }
 
-void WriteReason(const std::string& reason)
-{
-    std::size_t written = 0;
-    while (written < reason.size())
-    {
-        const ssize_t count = TEMP_FAILURE_RETRY(
-            write(MeshRecords::kRecordsDescriptor, reason.data() + written, reason.size() - written));
-        if (count <= 0)
-            return;
-        written += static_cast<std::size_t>(count);
-    }
-}
-
 /// How the import went, and how many bytes its records take.
 ImportMessages::Reply Import(const char* hint, Assimp::Importer& importer)
 {
+    const OpenFile records(MeshRecords::kRecordsDescriptor);
     std::vector<char> bytes = ReadModelFile();
     std::string reason;
     const aiScene* scene = ReadModelScene(importer, bytes, hint, reason);
     if (!scene)
     {
-        WriteReason(reason);
+        records.Write(reason);
         return {.exitStatus = MeshRecords::kImportFailed};
     }
     std::vector<char>().swap(bytes);
     LiftOutputLimit();
-    const std::optional<std::uint64_t> size = WriteMeshRecords(*scene, MeshRecords::kRecordsDescriptor);
+    const std::optional<std::uint64_t> size = WriteMeshRecords(*scene, records);
     if (!size)
         return {.exitStatus = MeshRecords::kOutOfMemory};
     return {.exitStatus = MeshRecords::kImported, .recordsBytes = *size};

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 /// What the model service, the import server and the processes it forks say to each other, as messages on sockets
 /// that carry open files. All are built from one tree for one machine, so numbers are in the machine's own order.
@@ -64,5 +65,12 @@ struct Reply
     std::uint64_t memoryBytes = 0;
     std::uint64_t recordsBytes = 0; ///< What the import says its records take, once it has written them.
 };
+
+/// The bytes of one of these messages, as a socket carries it.
+template <typename Message>
+std::span<const char> BytesOf(const Message& message)
+{
+    return {reinterpret_cast<const char*>(&message), sizeof(message)};
+}
 
 } // namespace ImportMessages

@@ -6,7 +6,6 @@
 
 #include <poll.h>
 #include <signal.h>
-#include <sys/socket.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,10 +13,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <cstdio>
 #include <cstring>
 #include <functional>
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -43,13 +40,6 @@ struct WaitingSpare
     std::uint64_t after;
     std::vector<OpenFile> files;
 };
-
-/// The bytes of one fixed-size message.
-template <typename Message>
-std::span<const char> BytesOf(const Message& message)
-{
-    return {reinterpret_cast<const char*>(&message), sizeof(message)};
-}
 
 void EndAndReap(pid_t id)
 {

@@ -71,19 +71,6 @@ private:
 /// model more than its import.
 constexpr std::uint64_t kWrittenAtOnce = MeshRecords::kSmallRecords;
 
-bool WriteAll(int descriptor, const std::vector<char>& bytes)
-{
-    std::size_t written = 0;
-    while (written < bytes.size())
-    {
-        const ssize_t count = TEMP_FAILURE_RETRY(write(descriptor, bytes.data() + written, bytes.size() - written));
-        if (count <= 0)
-            return false;
-        written += static_cast<std::size_t>(count);
-    }
-    return true;
-}
-
 template <typename T>
 T* As(char* bytes)
 {
@@ -110,7 +97,7 @@ char* WriteMesh(const MeshLayout& layout, const char* nodeName, char* out)
 
 } // namespace
 
-std::optional<std::uint64_t> WriteMeshRecords(const aiScene& scene, int descriptor)
+std::optional<std::uint64_t> WriteMeshRecords(const aiScene& scene, const OpenFile& records)
 {
     const std::vector<SceneMesh> meshes = ListSceneMeshes(scene);
     const std::vector<MeshLayout> layouts = LayOut(meshes);
@@ -129,9 +116,9 @@ std::optional<std::uint64_t> WriteMeshRecords(const aiScene& scene, int descript
     {
         std::vector<char> bytes(size);
         fill(bytes.data());
-        return WriteAll(descriptor, bytes) ? std::optional(size) : std::nullopt;
+        return records.Write({bytes.data(), bytes.size()}) ? std::optional(size) : std::nullopt;
     }
-    const Mapping mapping(descriptor, size);
+    const Mapping mapping(records.Descriptor(), size);
     if (!mapping.Bytes())
         return std::nullopt;
     fill(mapping.Bytes());
