@@ -31,7 +31,8 @@ struct ModelOutcome
 /// Safe to call from any thread.
 ///
 /// A failure is remembered with the file's size and modification time: the file is not imported again until either
-/// changes.
+/// changes. An import that another process ended is the exception: its failure is told to those who asked for the
+/// model before, and the next request imports the file again.
 class QRESOURCES_API IModelService
 {
 public:

@@ -238,9 +238,9 @@ std::optional<ModelOutcome> ModelServiceImpl::Known(const std::string& absoluteP
     const auto failed = m_failures.find(absolutePath);
     if (failed == m_failures.end())
         return std::nullopt;
-    if (failed->second.stamp == StampOf(absolutePath.c_str()))
+    if (!failed->second.once && failed->second.stamp == StampOf(absolutePath.c_str()))
         return ModelOutcome{.failure = failed->second.reason};
-    // The file has changed since, so the failure says nothing about it any more.
+    // The file has changed since, or the import was ended from outside: the failure says nothing about the file.
     m_failures.erase(failed);
     return std::nullopt;
 }
@@ -256,7 +256,7 @@ void ModelServiceImpl::Keep(const std::string& absolutePath, const Imported& imp
 {
     if (imported.model)
         m_cache[absolutePath] = {.held = imported.model};
-    else if (!imported.cancelled && !imported.endedFromOutside)
+    else if (!imported.cancelled)
         m_failures[absolutePath] = imported.failure;
 }
 
@@ -310,7 +310,7 @@ ModelServiceImpl::Imported ModelServiceImpl::Import(const std::string& absoluteP
         if (imported.endedFromOutside)
         {
             kLog.Error("Import failed: " + reason + " (" + absolutePath + ")");
-            return {.failure = {stamp, reason}, .endedFromOutside = true};
+            return {.failure = {.stamp = stamp, .reason = reason, .once = true}};
         }
         kLog.Error("Assimp error: " + reason + " (" + absolutePath + ")");
         return {.failure = {stamp, reason}};

@@ -62,6 +62,9 @@ private:
     {
         std::optional<FileStamp> stamp;
         std::string reason;
+        /// Told to those who asked before it, and forgotten by the next request: an import that another process
+        /// ended says nothing about the file.
+        bool once = false;
     };
 
     /// What one import gave.
@@ -70,7 +73,6 @@ private:
         SharedModel model;
         Failure failure;
         bool cancelled = false;
-        bool endedFromOutside = false; ///< Not remembered: the next request imports the file again.
     };
 
     void AsyncWorker();

@@ -127,14 +127,22 @@ void AddToScene(const std::string& path, const LoadedModel& model)
 }
 
 /// Asks the service about every open request, not only the first: a model that two requests share is handed over
-/// once, and both have to hold it.
+/// once, and both have to hold it. The service hands it to the first that asks once it has loaded, and to the others
+/// only while that one holds it; so when a model arrives in the middle of a pass, the requests asked before it in
+/// that pass are asked again before it is placed, and the passes go on until one brings nothing new.
 void CollectOutcomes()
 {
     IModelService* service = GetGlobalModelService();
-    for (ModelRequest& request : g_loader.requests)
+    for (bool arrived = true; arrived;)
     {
-        if (!request.outcome.IsDone())
+        arrived = false;
+        for (ModelRequest& request : g_loader.requests)
+        {
+            if (request.outcome.IsDone())
+                continue;
             request.outcome = service ? service->TakeModel(request.path) : ModelOutcome{.failure = kNoService};
+            arrived = arrived || request.outcome.IsDone();
+        }
     }
 }
 

@@ -14,6 +14,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <csignal>
 #include <cstring>
 #include <fstream>
 #include <future>
@@ -270,6 +272,25 @@ TEST_F(ImportProcess, AnImportRunsInTheServersProcessGroupAndNotOurs)
     const ProcessEntry import = RunningImportGroups().front();
     EXPECT_EQ(import.group, *ServerProcess());
     EXPECT_NE(import.group, getpgrp());
+}
+
+// Those who asked for the model are waiting for an answer: without one, the editor would show the import's progress
+// for good. The file may be sound, so the next request imports it again.
+TEST_F(ImportProcess, AnImportEndedFromOutsideIsToldToThoseWhoAskedAndTheNextRequestImportsAgain)
+{
+    std::atomic<int> imports = 0;
+    service.SetImportHook([&](const std::string&) { ++imports; });
+    WriteTestFile("loop.ply", Inserted(kTrianglePly, "vertex_indices\n", "\v"));
+    service.StartAsyncWorker();
+    service.RequestModel("loop.ply");
+    ASSERT_TRUE(Eventually([] { return RunningImports() == 1; }));
+    ASSERT_EQ(kill(RunningImportGroups().front().id, SIGKILL), 0);
+
+    ASSERT_TRUE(Eventually([&] { return service.TakeModel("loop.ply").IsDone(); }));
+    EXPECT_EQ(service.TakeModel("loop.ply").failure, "the importer was ended from outside, by signal 9 (Killed)");
+    service.RequestModel("loop.ply");
+    EXPECT_FALSE(service.TakeModel("loop.ply").IsDone()) << "the failure outlived the request after it";
+    EXPECT_TRUE(Eventually([&] { return imports == 2; }));
 }
 
 TEST(ImportProgram, AServerWhoseServiceIsGoneQuitsAtOnce)

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
+#include <utility>
 
 namespace
 {
@@ -189,6 +190,59 @@ TEST_F(ModelLoading, EveryModelIsPlacedWithTheProgressShownMeanwhile)
         EXPECT_GE(progress, i > 0 ? progressShown[i - 1].first : 0.0f);
     }
     EXPECT_EQ(progressEnded, 1);
+}
+
+/// The real service, but the first question about a model is answered as the service stood before the model was
+/// asked for, and the model has loaded by the time the answer is given: as when a model arrives in the middle of
+/// the loader's pass over its requests.
+class ArrivingMidPass final : public IModelService
+{
+public:
+    explicit ArrivingMidPass(IModelService& real) : m_real(real) {}
+
+    void RegisterDeferredModels(const std::vector<std::string>& paths) override
+    {
+        m_real.RegisterDeferredModels(paths);
+    }
+    void LoadModelAsync(const std::string& path) override { m_real.LoadModelAsync(path); }
+    void StartAsyncWorker() override { m_real.StartAsyncWorker(); }
+    std::vector<MeshData> LoadModel(const std::string& path, std::string& directory, std::string& baseName) override
+    {
+        return m_real.LoadModel(path, directory, baseName);
+    }
+    bool IsModelReady(const std::string& path) override { return m_real.IsModelReady(path); }
+    void CancelPendingLoads() override { m_real.CancelPendingLoads(); }
+    void RequestModel(const std::string& path) override { m_requested.push_back(path); }
+    ModelOutcome TakeModel(const std::string& path) override
+    {
+        if (std::exchange(m_answered, true))
+            return m_real.TakeModel(path);
+        const ModelOutcome before = m_real.TakeModel(path);
+        for (const std::string& requested : m_requested)
+            m_real.RequestModel(requested);
+        while (!m_real.IsModelReady(path))
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return before;
+    }
+
+private:
+    IModelService& m_real;
+    std::vector<std::string> m_requested;
+    bool m_answered = false;
+};
+
+TEST_F(ModelLoading, AModelThatArrivesWhileItsRequestsAreAskedAboutIsPlacedForEachOfThem)
+{
+    WriteTestFile("m.stl", SheetStlBytes(2, 2));
+    ArrivingMidPass arriving(*service);
+    SetGlobalModelService(&arriving);
+    ModelLoader::Request("m.stl");
+    ModelLoader::Request("m.stl");
+    ModelLoader::AddReadyModels();
+    SetGlobalModelService(service);
+
+    EXPECT_EQ(g_scene.GetObjects().size(), 2u);
+    EXPECT_FALSE(ModelLoader::IsBusy());
 }
 
 TEST_F(ModelLoading, AModelThatHangsTheImporterHoldsUpNoModelAskedForAfterIt)
