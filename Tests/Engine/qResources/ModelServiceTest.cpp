@@ -132,8 +132,11 @@ TEST_F(ModelService, AFailureIsImportedOnceUntilTheFileChanges)
 
     WriteTestFile("m.stl", SheetStlBytes(1, 1));
     service.RequestModel("m.stl");
-    EXPECT_EQ(service.TakeModel("m.stl").failure, "") << "The failure of an older file is stale";
-    ASSERT_TRUE(Eventually([&] { return service.TakeModel("m.stl").IsDone(); }));
+    // Held, since the model is handed over once: it may have loaded already.
+    ModelOutcome outcome = service.TakeModel("m.stl");
+    EXPECT_EQ(outcome.failure, "") << "The failure of an older file is stale";
+    ASSERT_TRUE(Eventually([&] { return outcome.IsDone() || (outcome = service.TakeModel("m.stl")).IsDone(); }));
+    EXPECT_NE(outcome.model, nullptr);
     EXPECT_THAT(imports, SizeIs(3));
     EXPECT_THAT(Load("m.stl"), SizeIs(1));
 }
