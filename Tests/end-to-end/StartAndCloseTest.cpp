@@ -28,11 +28,10 @@ TEST_F(Starting, AModelThatCannotBeLoadedIsLoggedAndTheEditorGoesOn)
     Start({folder / "broken.stl", folder / "absent.obj"});
     AwaitButton("open_model.lua");
     EXPECT_LT(ModelCoverage(), 0.5);
+    // A frame after the toolbar's takes each failure from the loader threads.
+    AwaitFileWith("run/_log.cn", "Failed to load model: " + folder / "broken.stl");
+    AwaitFileWith("run/_log.cn", "Failed to load model: " + folder / "absent.obj");
     Stop();
-
-    const std::string log = ReadTestFile(workspace / "run/_log.cn");
-    EXPECT_THAT(log, HasSubstr("Failed to load model: " + folder / "broken.stl"));
-    EXPECT_THAT(log, HasSubstr("Failed to load model: " + folder / "absent.obj"));
 }
 
 TEST_F(Starting, PackedArchivesAreEnough)
