@@ -124,7 +124,7 @@ TEST_F(EditorState, EachOwnerIsPutBackAsANewProcessHasIt)
              SetDeformationOverlay(&point, 1);
          },
          [] { return IsFresh(g_viewport); }},
-        // Written through the names that the rest of the editor uses, which are to reach the owner's members.
+        // Written through the names that the rest of the editor uses, where it has them.
         {"designer",
          [] {
              panels.emplace_back().elements.push_back(std::make_unique<UILabel>());
