@@ -2,8 +2,11 @@
 
 #include "qLuaFiles.h"
 
-lua::Value tutorialTable;
-lua::Value tutorialStep;
+TutorialState g_tutorial;
+
+// Bound to members of a static object, so they are set before any code runs and never dangle.
+constinit lua::Value& tutorialTable = g_tutorial.text;
+constinit lua::Value& tutorialStep = g_tutorial.step;
 
 namespace
 {

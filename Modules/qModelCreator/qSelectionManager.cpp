@@ -3,7 +3,9 @@
 #include "qScene.h"
 
 SelectionManager g_SelectionManager;
-std::unordered_set<ModelObject*> multiSelectedObjects;
+
+// Bound to a member of a static object, so it is set before any code runs and never dangles.
+constinit std::unordered_set<ModelObject*>& multiSelectedObjects = g_SelectionManager.group;
 
 namespace
 {

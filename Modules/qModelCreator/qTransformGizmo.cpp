@@ -13,9 +13,12 @@
 #include <array>
 
 GizmoVisibilityState g_GizmoVisibility;
-float globalGuizmoScale = 1.0f;
-bool isGizmoActive = false;
-bool isTranslating = false;
+TransformGizmoState g_TransformGizmo;
+
+// Bound to members of a static object, so they are set before any code runs and never dangle.
+constinit float& globalGuizmoScale = g_TransformGizmo.scale;
+constinit bool& isGizmoActive = g_TransformGizmo.isActive;
+constinit bool& isTranslating = g_TransformGizmo.isTranslating;
 
 namespace
 {

@@ -12,11 +12,20 @@ struct GizmoVisibilityState
 
 QMODELCREATOR_API extern GizmoVisibilityState g_GizmoVisibility;
 
-/// Multiplies "rotation_guizmo_scale" to give the size of the rings.
-QMODELCREATOR_API extern float globalGuizmoScale;
+/// The size of the gizmo's rings and the drag of one of its parts, as a new process has them: the rings at the size
+/// that "rotation_guizmo_scale" gives, and nothing dragged.
+struct TransformGizmoState
+{
+    float scale = 1.0f;         ///< Multiplies "rotation_guizmo_scale" to give the size of the rings.
+    bool isActive = false;      ///< A handle or a ring is being dragged.
+    bool isTranslating = false; ///< It is a handle.
+};
 
-QMODELCREATOR_API extern bool isGizmoActive; ///< A handle or a ring is being dragged.
-QMODELCREATOR_API extern bool isTranslating; ///< It is a handle.
+QMODELCREATOR_API extern TransformGizmoState g_TransformGizmo;
+
+QMODELCREATOR_API extern float& globalGuizmoScale; ///< `g_TransformGizmo.scale`.
+QMODELCREATOR_API extern bool& isGizmoActive;      ///< `g_TransformGizmo.isActive`.
+QMODELCREATOR_API extern bool& isTranslating;      ///< `g_TransformGizmo.isTranslating`.
 
 /// A handle or a ring of the gizmo, or neither.
 struct GizmoPart

@@ -6,8 +6,10 @@
 
 #include <algorithm>
 
-int SCR_WIDTH = 1600;
-int SCR_HEIGHT = 900;
+ViewSize g_viewSize;
+// Bound to members of a static object, so they are set before any code runs and never dangle.
+constinit int& SCR_WIDTH = g_viewSize.width;
+constinit int& SCR_HEIGHT = g_viewSize.height;
 Camera camera;
 
 namespace

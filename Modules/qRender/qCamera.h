@@ -6,9 +6,17 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-// The size of the view, in the units of the cursor. Never below 1.
-extern QRENDER_API int SCR_WIDTH;
-extern QRENDER_API int SCR_HEIGHT;
+/// The size of the view, in the units of the cursor. Never below 1. It is 1600 by 900 until a window opens.
+struct ViewSize
+{
+    int width = 1600;
+    int height = 900;
+};
+
+extern QRENDER_API ViewSize g_viewSize;
+
+extern QRENDER_API int& SCR_WIDTH;  ///< `g_viewSize.width`.
+extern QRENDER_API int& SCR_HEIGHT; ///< `g_viewSize.height`.
 
 /// A perspective camera that orbits a target, with +Y up. Every change ignores arguments that are not finite.
 class QRENDER_API Camera

@@ -2,7 +2,6 @@
 
 GraphRuntime g_graphRuntime;
 NodeGraphExecutor g_editorGraph;
-ImVec2 g_addNodePosition;
 
 namespace
 {

@@ -197,7 +197,7 @@ extern GraphRuntime g_graphRuntime;
 extern NodeGraphExecutor g_editorGraph;
 
 /// Where the node editor puts the next node, in canvas units.
-extern ImVec2 g_addNodePosition;
+extern ImVec2& g_addNodePosition;
 
 /// The variable of that name in `g_graphRuntime.variables`, else in the program-wide registry, else null.
 const RegisteredVar* FindLocalOrGlobalVariable(const std::string& name);

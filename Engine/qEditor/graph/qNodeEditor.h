@@ -8,10 +8,6 @@ struct NodeGraphExecutor;
 /// question whether to save the changes of `graph` before another graph is opened.
 void DrawNodeEditor(NodeGraphExecutor& graph, bool visible);
 
-/// The window, its add-node popup and its properties panel as a new process has them: fitted to the display at the
-/// next frame, nodes added at the origin, an empty search, the first new variable's name.
-void ResetNodeEditor();
-
 /// Replaces `g_editorGraph` with the graph file or graph script at `path` and makes that the file to save to.
 /// A file that cannot be read completely is reported, and leaves the nodes built so far.
 void OpenGraphFile(const std::string& path);

@@ -12,8 +12,6 @@
 
 #include <cmath>
 
-CanvasUI g_canvasUI;
-
 namespace
 {
 

@@ -29,7 +29,7 @@ public:
         copiedScriptReference; ///< The script that the content browser copied last, for the inspectors to paste.
 };
 
-extern CanvasUI g_canvasUI;
+extern CanvasUI& g_canvasUI;
 
 /// Selects the first element with that id; an unknown id changes nothing.
 void SelectElementById(const std::string& id);

@@ -3,6 +3,7 @@
 #include "qEditorGlobals.h"
 #include "qEditorVariables.h"
 #include "qTextureBridge.h"
+#include "ui/qDesignerState.h"
 
 #include <algorithm>
 #include <utility>
@@ -21,25 +22,6 @@ ImVec2 AtLeastMinSize(const ImVec2& size)
     return {Limited(size.x, kMinElementSize, kMaxPixels), Limited(size.y, kMinElementSize, kMaxPixels)};
 }
 
-/// In design mode the element drawn last under the pointer takes it, whatever Dear ImGui's items make of the press.
-/// An element cannot know in its own turn what is drawn after it, so it goes by where the elements lay in the last
-/// frame, and by the pointer as it is now.
-struct DesignPointer
-{
-    struct Place
-    {
-        const UIElement* element;
-        ImVec2 window; ///< Its window's corner, which tells the windows apart: only one of them is under the pointer.
-        ImVec2 min;
-        ImVec2 max;
-    };
-
-    double frameTime = -1.0;
-    std::vector<Place> lastFrame;
-    std::vector<Place> thisFrame;
-    const UIElement* grabbed = nullptr; ///< Took the last left press; it moves while the button is held.
-} g_designPointer;
-
 bool Contains(const DesignPointer::Place& place, const ImVec2& point)
 {
     return point.x >= place.min.x && point.y >= place.min.y && point.x < place.max.x && point.y < place.max.y;
@@ -47,7 +29,7 @@ bool Contains(const DesignPointer::Place& place, const ImVec2& point)
 
 void FollowFrames(IUIContext& ui)
 {
-    DesignPointer& pointer = g_designPointer;
+    DesignPointer& pointer = g_designer.pointer;
     if (ui.GetTime() == pointer.frameTime)
         return;
     pointer.frameTime = ui.GetTime();
@@ -61,7 +43,7 @@ void FollowFrames(IUIContext& ui)
 bool TakesPointer(IUIContext& ui, const UIElement& element, const ImVec2& min, const ImVec2& max)
 {
     FollowFrames(ui);
-    DesignPointer& pointer = g_designPointer;
+    DesignPointer& pointer = g_designer.pointer;
     const DesignPointer::Place here{&element, ui.GetWindowPos(), min, max};
     pointer.thisFrame.push_back(here);
 
@@ -87,8 +69,8 @@ void EditWithMouse(IUIContext& ui, UIElement& element, const ImVec2& scale, cons
     if (takes && onSelect && (isLeftPress || ui.IsMouseClicked(ImGuiMouseButton_Right)))
         onSelect(element.id);
     if (takes && isLeftPress)
-        g_designPointer.grabbed = &element;
-    if (g_designPointer.grabbed == &element && ui.IsMouseDragging(ImGuiMouseButton_Left))
+        g_designer.pointer.grabbed = &element;
+    if (g_designer.pointer.grabbed == &element && ui.IsMouseDragging(ImGuiMouseButton_Left))
         element.position += io.MouseDelta / scale;
     if (takes && io.MouseDown[ImGuiMouseButton_Right])
         element.size = AtLeastMinSize(element.size + io.MouseDelta / scale);
@@ -129,12 +111,7 @@ void AddDesignHandle(const ScreenRect& rect)
 
 bool IsClickInPlaceInDesignMode(const UIElement& element)
 {
-    return g_designPointer.grabbed == &element && g_UIContext->GetMouseDragDelta(ImGuiMouseButton_Left) == ImVec2();
-}
-
-void ForgetDesignPointer()
-{
-    g_designPointer = {};
+    return g_designer.pointer.grabbed == &element && g_UIContext->GetMouseDragDelta(ImGuiMouseButton_Left) == ImVec2();
 }
 
 void HandleEditorInteraction(UIElement& element, const ImVec2& scale, const ImVec2& screenPos, const ImVec2& screenSize,

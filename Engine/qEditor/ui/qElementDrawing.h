@@ -35,6 +35,3 @@ void HandleEditorInteraction(UIElement& element, const ImVec2& scale, const ImVe
 /// Whether a click that a control of the element has just seen is one for it in design mode: the element took the
 /// press, and the mouse has not been dragged since, which would have moved the element.
 bool IsClickInPlaceInDesignMode(const UIElement& element);
-
-/// Forgets where the elements lay and which one was grabbed, as at start-up.
-void ForgetDesignPointer();

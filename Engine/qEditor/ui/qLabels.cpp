@@ -4,8 +4,6 @@
 #include "qLogger.h"
 #include "qLuaFiles.h"
 
-std::unordered_map<std::string, std::string> g_labelTranslations;
-
 namespace
 {
 

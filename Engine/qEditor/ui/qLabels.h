@@ -4,7 +4,7 @@
 #include <unordered_map>
 
 /// Maps a text exactly as the layout has it to the text that is shown.
-QEDITOR_API extern std::unordered_map<std::string, std::string> g_labelTranslations;
+QEDITOR_API extern std::unordered_map<std::string, std::string>& g_labelTranslations;
 
 /// Replaces the translations with the table that "scripts/localization/ui_labels_<lang>.lua" returns. A missing or
 /// broken file leaves no translation at all.

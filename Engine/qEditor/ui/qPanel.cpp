@@ -6,8 +6,6 @@
 
 #include <algorithm>
 
-std::vector<UIPanel> panels;
-
 namespace
 {
 

@@ -44,7 +44,7 @@ struct QEDITOR_API UIPanel
 };
 
 /// The designed interface, in drawing order and file order.
-QEDITOR_API extern std::vector<UIPanel> panels;
+QEDITOR_API extern std::vector<UIPanel>& panels;
 
 /// The first panel of that name, or null. The pointer lasts until `panels` changes.
 QEDITOR_API UIPanel* FindPanelByName(const std::string& name);

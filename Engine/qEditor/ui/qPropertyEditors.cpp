@@ -4,21 +4,14 @@
 #include "qFileAccess.h"
 #include "qText.h"
 #include "ui/qCanvas.h"
+#include "ui/qDesignerState.h"
 #include "ui/qUIScopes.h"
 
 #include <algorithm>
-#include <optional>
 #include <vector>
 
 namespace
 {
-
-/// What the inspectors of every element share.
-struct InspectorState
-{
-    /// The scripts that `DrawScriptPicker` offers, listed at its first call.
-    std::optional<std::vector<std::string>> pickableScripts;
-} g_inspectors;
 
 constexpr float kMaxRounding = 32.0f;
 constexpr float kMaxPadding = 64.0f;
@@ -102,16 +95,11 @@ void DrawGeneralProperties(UIElement& element, IUIContext* ui)
     ui->DragFloat("Padding", &style.padding, 0.1f, 0.0f, kMaxPadding);
 }
 
-void ResetInspectors()
-{
-    g_inspectors = {};
-}
-
 bool DrawScriptPicker(const char* label, std::string& script)
 {
-    if (!g_inspectors.pickableScripts)
-        g_inspectors.pickableScripts = ListScriptNames();
-    const std::vector<std::string>& names = *g_inspectors.pickableScripts;
+    if (!g_designer.inspectors.pickableScripts)
+        g_designer.inspectors.pickableScripts = ListScriptNames();
+    const std::vector<std::string>& names = *g_designer.inspectors.pickableScripts;
     IUIContext& ui = *g_UIContext;
     const ScopedID scope(ui, label);
 

@@ -32,6 +32,3 @@ void DrawGeneralProperties(UIElement& element, IUIContext* ui);
 /// A list of the Lua files below "../scripts" as they were at the first call, and a button that pastes the script
 /// copied in the content browser. True when it set `script`.
 bool DrawScriptPicker(const char* label, std::string& script);
-
-/// What the inspectors share as a new process has it: the next `DrawScriptPicker` lists the scripts anew.
-void ResetInspectors();

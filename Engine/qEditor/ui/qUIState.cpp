@@ -14,8 +14,6 @@
 #include <map>
 #include <utility>
 
-std::unordered_set<std::string> g_uiStateDirty;
-
 namespace
 {
 

@@ -4,7 +4,7 @@
 #include <unordered_set>
 
 /// The keys of the widgets that the user changed since the UI state file was last written.
-extern std::unordered_set<std::string> g_uiStateDirty;
+extern std::unordered_set<std::string>& g_uiStateDirty;
 
 /// Merges the changed three-float drags, float sliders and combo boxes into the UI state file, by label, and empties
 /// `g_uiStateDirty`. Does nothing while that is empty. A failed write is reported on standard error and in a toast, and

@@ -3,6 +3,7 @@
 #include "qEditorGlobals.h"
 #include "qEditorVariables.h"
 #include "qInput.h"
+#include "ui/qDesignerState.h"
 #include "ui/qElementActions.h"
 #include "ui/qElementDrawing.h"
 #include "ui/qLabels.h"
@@ -114,13 +115,6 @@ struct SliderKind<int>
     static bool MayRunScript(UISliderInt&, bool changed, bool) { return changed; }
 };
 
-/// The one throttle of all float sliders, and its clock.
-struct SliderScripts
-{
-    std::function<ScriptThrottle::Clock::time_point()> now = ScriptThrottle::Clock::now;
-    std::optional<ScriptThrottle> throttle; ///< Starts when the first slider shows.
-} g_sliderScripts;
-
 template <>
 struct SliderKind<float>
 {
@@ -140,7 +134,7 @@ struct SliderKind<float>
         slider.scriptHeldBack |= changed;
         if (!slider.scriptHeldBack)
             return false;
-        const ScriptThrottle::Clock::time_point now = g_sliderScripts.now();
+        const ScriptThrottle::Clock::time_point now = g_designer.sliderScripts.now();
         if (!Throttle().Admit(now))
         {
             if (isDragged)
@@ -153,7 +147,7 @@ struct SliderKind<float>
 
     static ScriptThrottle& Throttle()
     {
-        SliderScripts& scripts = g_sliderScripts;
+        SliderScripts& scripts = g_designer.sliderScripts;
         if (!scripts.throttle)
             scripts.throttle.emplace(scripts.now());
         return *scripts.throttle;
@@ -288,7 +282,7 @@ template class UISlider<float>;
 
 void SetSliderScriptClock(std::function<std::chrono::steady_clock::time_point()> now)
 {
-    SliderScripts& scripts = g_sliderScripts;
+    SliderScripts& scripts = g_designer.sliderScripts;
     scripts.now = now ? std::move(now) : ScriptThrottle::Clock::now;
     scripts.throttle.reset();
 }

@@ -1,10 +1,16 @@
+#include "graph/editor/qNodeEditorState.h"
 #include "graph/qGraph.h"
 #include "qEditorState.h"
+#include "qTutorialTables.h"
 #include "reporters/qOnScreenReports.h"
 #include "reporters/qProgressOverlay.h"
 #include "reporters/qToasts.h"
 #include "support/editor/EditorTest.h"
-#include "ui/qCanvas.h"
+#include "ui/qBasicWidgets.h"
+#include "ui/qDesignerState.h"
+#include "ui/qLabels.h"
+#include "ui/qUIState.h"
+#include "ui/qValueWidgets.h"
 #include "viewport/qHeatMap.h"
 #include "viewport/qToolInput.h"
 #include "viewport/qViewportState.h"
@@ -43,6 +49,45 @@ bool IsFresh(const ViewportState& viewport)
     return viewport.keyStates.empty() && viewport.deformationPoints.empty();
 }
 
+bool IsFresh(const CanvasUI& canvas)
+{
+    return canvas.elements.empty() && canvas.selectedPanel == -1 && canvas.selectedElement == -1 &&
+           !canvas.wasDesigning && canvas.checkedDisplay == ImVec2() && canvas.copiedScriptReference.empty();
+}
+
+bool IsFresh(const DesignPointer& pointer)
+{
+    return pointer.frameTime == -1.0 && pointer.lastFrame.empty() && pointer.thisFrame.empty() && !pointer.grabbed;
+}
+
+bool IsOnTheSteadyClock(const SliderScripts& sliders)
+{
+    using Now = decltype(&ScriptThrottle::Clock::now);
+    const Now* now = sliders.now.target<Now>();
+    return now && *now == &ScriptThrottle::Clock::now;
+}
+
+bool IsFresh(const DesignerState& designer)
+{
+    return designer.panels.empty() && IsFresh(designer.canvas) && designer.labelTranslations.empty() &&
+           designer.uiStateDirty.empty() && !designer.inspectors.pickableScripts && IsFresh(designer.pointer) &&
+           IsOnTheSteadyClock(designer.sliderScripts) && !designer.sliderScripts.throttle;
+}
+
+bool IsFresh(const NodeEditorState& editor)
+{
+    const AddNodePopupState& popup = editor.popup;
+    const NodePropertiesState& properties = editor.properties;
+    return editor.windowFittedTo == ImVec2() && editor.addNodePosition == ImVec2() && popup.search.empty() &&
+           !popup.showGlobals && !popup.isOpening && properties.variableName == kDefaultVariableName &&
+           properties.nameCounter == 1 && properties.lastShownNodeId == kNoNode && properties.refusal.empty();
+}
+
+lua::Value TableOf(const char* code)
+{
+    return g_luaState.Run(code, "table").value;
+}
+
 TEST_F(EditorState, EachOwnerIsPutBackAsANewProcessHasIt)
 {
     const struct
@@ -79,6 +124,39 @@ TEST_F(EditorState, EachOwnerIsPutBackAsANewProcessHasIt)
              SetDeformationOverlay(&point, 1);
          },
          [] { return IsFresh(g_viewport); }},
+        // Written through the names that the rest of the editor uses, where it has them.
+        {"designer",
+         [] {
+             panels.emplace_back().elements.push_back(std::make_unique<UILabel>());
+             g_canvasUI.elements.push_back(std::make_unique<UILabel>());
+             g_canvasUI.selectedPanel = 0;
+             g_canvasUI.selectedElement = 0;
+             g_canvasUI.wasDesigning = true;
+             g_canvasUI.checkedDisplay = {800, 600};
+             g_canvasUI.copiedScriptReference = "scripts/a.lua";
+             g_labelTranslations["Open"] = "Відкрити";
+             g_uiStateDirty.insert("Speed");
+             g_designer.inspectors.pickableScripts = std::vector<std::string>{"a.lua"};
+             g_designer.pointer = {.frameTime = 2.0, .lastFrame = {{}}, .thisFrame = {{}}, .grabbed = nullptr};
+             SetSliderScriptClock([] { return ScriptThrottle::Clock::time_point(); });
+             g_designer.sliderScripts.throttle.emplace(ScriptThrottle::Clock::time_point());
+         },
+         [] { return IsFresh(g_designer); }},
+        {"node editor",
+         [] {
+             g_nodeEditor.windowFittedTo = {1600, 900};
+             g_addNodePosition = {30, 40};
+             g_nodeEditor.popup = {.search = "timer", .showGlobals = true, .isOpening = true};
+             g_nodeEditor.properties = {
+                 .variableName = "speed", .nameCounter = 3, .lastShownNodeId = 2, .refusal = "not a number"};
+         },
+         [] { return IsFresh(g_nodeEditor); }},
+        {"tutorial tables",
+         [] {
+             tutorialTable = TableOf("return { { text = 'Welcome' } }");
+             tutorialStep = TableOf("return { { text = 'Cut', icon = 'knife' } }");
+         },
+         [] { return g_tutorial.text.IsNil() && g_tutorial.step.IsNil(); }},
     };
 
     for (const auto& [owner, use, isFresh] : owners)

@@ -21,12 +21,9 @@ inline void ResetModelCreatorGlobals()
     progress.Restore();
 
     g_SelectionManager = {};
-    multiSelectedObjects.clear();
     ActivateTool(ToolMode::None); // Lets the tool in use tidy up.
     g_GizmoVisibility = {};
-    globalGuizmoScale = 1.0f;
-    isGizmoActive = false;
-    isTranslating = false;
+    g_TransformGizmo = {};
     g_Cross = {};
     g_TextEngravingState = {};
     g_TextGizmo = {};

@@ -36,8 +36,7 @@ inline void ResetRenderGlobals()
     g_undoManager = {};
     g_scene.Clear();
     camera = {};
-    SCR_WIDTH = 1600;
-    SCR_HEIGHT = 900;
+    g_viewSize = {};
     // These settings are defined in a header, so a program that links qRender has a copy of its own; qRender's copy
     // is reached through the commands.
     const RenderSettings fresh;

@@ -1,6 +1,7 @@
 #include "graph/editor/qAddNodePopup.h"
 
 #include "graph/editor/qGraphEditing.h"
+#include "graph/editor/qNodeEditorState.h"
 #include "graph/qGraph.h"
 #include "qEditorGlobals.h"
 #include "qNodeSupport.h"
@@ -37,17 +38,9 @@ const BuiltInEntry kBuiltInEntries[] = {
     {"MoveTo", NodeType::MoveTo, {"towards", "approach", "count", "value"}},
 };
 
-/// What the popup keeps from one opening to the next.
-struct PopupState
-{
-    std::string search;
-    bool showGlobals = false;
-    bool isOpening = false; ///< The search is to take the keyboard.
-} g_popup;
-
 bool MatchesSearch(std::string_view name)
 {
-    return ToLower(name).find(ToLower(g_popup.search)) != std::string::npos;
+    return ToLower(name).find(ToLower(g_nodeEditor.popup.search)) != std::string::npos;
 }
 
 bool Choose(const std::string& label)
@@ -116,30 +109,25 @@ const FunctionRecord* ListFunctions(const std::vector<FunctionRecord>& records)
 
 void StartAddNodeSearch()
 {
-    g_popup.search.clear();
-    g_popup.isOpening = true;
-}
-
-void ResetAddNodePopup()
-{
-    g_popup = {};
+    g_nodeEditor.popup.search.clear();
+    g_nodeEditor.popup.isOpening = true;
 }
 
 void DrawAddNodeEntries(NodeGraphExecutor& graph)
 {
     IUIContext& ui = *g_UIContext;
     ui.Text("Search:");
-    if (std::exchange(g_popup.isOpening, false))
+    if (std::exchange(g_nodeEditor.popup.isOpening, false))
         ui.SetKeyboardFocusHere();
-    ui.InputText("##search", g_popup.search, kSearchCapacity);
+    ui.InputText("##search", g_nodeEditor.popup.search, kSearchCapacity);
     ui.SameLine();
-    if (ui.Selectable("Global Vars", g_popup.showGlobals, ImGuiSelectableFlags_DontClosePopups))
-        g_popup.showGlobals = !g_popup.showGlobals;
+    if (ui.Selectable("Global Vars", g_nodeEditor.popup.showGlobals, ImGuiSelectableFlags_DontClosePopups))
+        g_nodeEditor.popup.showGlobals = !g_nodeEditor.popup.showGlobals;
     ui.Separator();
 
     const ScopedChild list(ui, "NodeListScroll", kListSize, true);
     ListBuiltInNodes(graph);
-    if (g_popup.showGlobals)
+    if (g_nodeEditor.popup.showGlobals)
         ListVariables(graph, GetVarRegistry(), false);
     ListVariables(graph, g_graphRuntime.variables.GetAll(), true);
     if (const FunctionRecord* function = ListFunctions(GetFunctionRegistry()))

@@ -6,9 +6,6 @@ struct NodeGraphExecutor;
 /// Choosing an entry adds its node at `g_addNodePosition` and closes the popup.
 void DrawAddNodeEntries(NodeGraphExecutor& graph);
 
-/// An empty search and the global variables folded away, as at start-up.
-void ResetAddNodePopup();
-
 /// Empties the search and gives it the keyboard, for a popup that is opening: what was looked for last time is seldom
 /// what is wanted now, and what is typed next is.
 void StartAddNodeSearch();

@@ -4,6 +4,7 @@
 #include "graph/editor/qGraphDocument.h"
 #include "graph/editor/qGraphEditing.h"
 #include "graph/editor/qNodeDrawing.h"
+#include "graph/editor/qNodeEditorState.h"
 #include "graph/editor/qNodeProperties.h"
 #include "graph/editor/qNodesInView.h"
 #include "graph/qGraph.h"
@@ -32,18 +33,12 @@ constexpr float kTitleBarHeight = 30.0f;
 constexpr float kScriptNameWidth = 300.0f;
 constexpr float kPropertiesWidth = 260.0f;
 
-/// What the window keeps from one frame to the next, beside its popup, its properties panel and its view.
-struct NodeEditorWindow
-{
-    ImVec2 fittedTo; ///< The display size that the window was last fitted to.
-} g_window;
-
 /// The window cannot be moved, so it is fitted to the display whenever that changes. In between the user may resize it.
 void PlaceWindow(IUIContext& ui)
 {
     const ImVec2 display = ui.GetIO().DisplaySize;
     const ImGuiCond when =
-        std::exchange(g_window.fittedTo, display) == display ? ImGuiCond_FirstUseEver : ImGuiCond_Always;
+        std::exchange(g_nodeEditor.windowFittedTo, display) == display ? ImGuiCond_FirstUseEver : ImGuiCond_Always;
     const ImVec2 size = display * kShareOfDisplay;
     ui.SetNextWindowPos((display - size) / 2.0f, when);
     ui.SetNextWindowSize(size, when);
@@ -157,14 +152,6 @@ void DrawWorkArea(IUIContext& ui, NodeGraphExecutor& graph, float scale)
 }
 
 } // namespace
-
-void ResetNodeEditor()
-{
-    g_window = {};
-    g_addNodePosition = {};
-    ResetAddNodePopup();
-    ResetNodeProperties();
-}
 
 void DrawNodeEditor(NodeGraphExecutor& graph, bool visible)
 {

@@ -1,6 +1,7 @@
 #include "graph/editor/qNodeProperties.h"
 
 #include "graph/editor/qGraphEditing.h"
+#include "graph/editor/qNodeEditorState.h"
 #include "graph/editor/qValueField.h"
 #include "graph/qGraph.h"
 #include "graph/qKeyNames.h"
@@ -15,7 +16,6 @@ namespace
 {
 
 const ImVec4 kPanelColor{0.1f, 0.1f, 0.1f, 1.0f};
-constexpr char kDefaultVariableName[] = "myVar";
 constexpr std::size_t kVariableNameCapacity = 64;
 constexpr std::size_t kNodeNameCapacity = 128;
 
@@ -35,15 +35,6 @@ const Options kKeyEvents = {NodeEvent::kKeyDown, NodeEvent::kKeyUp, NodeEvent::k
 const Options kMouseEvents = {NodeEvent::kMouseDown, NodeEvent::kMouseUp, NodeEvent::kMouseHeld};
 const Options kMouseButtons = {kMouseButtonNames[0], kMouseButtonNames[1], kMouseButtonNames[2]};
 
-/// What the panel keeps from one frame to the next.
-struct PanelState
-{
-    std::string variableName = kDefaultVariableName;
-    int nameCounter = 1;
-    int lastShownNodeId = kNoNode;
-    std::string refusal; ///< Why the shown variable node's typed value did not reach its variable; empty when it did.
-} g_panel;
-
 const Options& SortedKeyNames()
 {
     static const Options names = [] {
@@ -57,15 +48,16 @@ const Options& SortedKeyNames()
 
 void CreateVariable(NodeGraphExecutor& graph, const VariableOffer& offer)
 {
-    while (g_graphRuntime.localVarNames.contains(g_panel.variableName))
-        g_panel.variableName = kDefaultVariableName + std::to_string(g_panel.nameCounter++);
-    graph.CreateVariableNode(g_panel.variableName, offer.type, offer.initial, g_addNodePosition);
+    while (g_graphRuntime.localVarNames.contains(g_nodeEditor.properties.variableName))
+        g_nodeEditor.properties.variableName =
+            kDefaultVariableName + std::to_string(g_nodeEditor.properties.nameCounter++);
+    graph.CreateVariableNode(g_nodeEditor.properties.variableName, offer.type, offer.initial, g_addNodePosition);
 }
 
 void DrawVariableCreator(NodeGraphExecutor& graph)
 {
     IUIContext& ui = *g_UIContext;
-    ui.InputText("Name", g_panel.variableName, kVariableNameCapacity);
+    ui.InputText("Name", g_nodeEditor.properties.variableName, kVariableNameCapacity);
     ui.Text("Select Type:");
 
     const float height = ui.GetTextLineHeightWithSpacing() * std::size(kVariableOffers);
@@ -95,11 +87,11 @@ void DrawVariableValue(Node& node, const std::string& graphFilePath)
     {
         const RegisteredVar* variable = g_graphRuntime.variables.GetLocalVariable(node.name);
         const bool isTaken = SetVariableNodeValue(node, text);
-        g_panel.refusal = isTaken || !variable ? "" : RefusalText(node.name, variable->type, text);
+        g_nodeEditor.properties.refusal = isTaken || !variable ? "" : RefusalText(node.name, variable->type, text);
         WriteVariableToFile(node.name, type, text, graphFilePath);
     }
-    if (!g_panel.refusal.empty())
-        g_UIContext->TextWrapped(g_panel.refusal);
+    if (!g_nodeEditor.properties.refusal.empty())
+        g_UIContext->TextWrapped(g_nodeEditor.properties.refusal);
 }
 
 /// A combo box over one property. It shows the first option while the property holds none of them.
@@ -126,9 +118,9 @@ void DrawSelectedNode(Node& node, const std::string& graphFilePath)
 {
     // A field that is still being typed in must not carry its text over to the next node.
     const ScopedID id(*g_UIContext, node.id);
-    if (std::exchange(g_panel.lastShownNodeId, node.id) != node.id)
+    if (std::exchange(g_nodeEditor.properties.lastShownNodeId, node.id) != node.id)
     {
-        g_panel.refusal.clear();
+        g_nodeEditor.properties.refusal.clear();
         if (node.IsVariable())
             AdoptRegisteredValue(node);
     }
@@ -152,11 +144,6 @@ void DrawSelectedNode(Node& node, const std::string& graphFilePath)
 
 } // namespace
 
-void ResetNodeProperties()
-{
-    g_panel = {};
-}
-
 void DrawNodeProperties(NodeGraphExecutor& graph)
 {
     IUIContext& ui = *g_UIContext;
@@ -170,7 +157,7 @@ void DrawNodeProperties(NodeGraphExecutor& graph)
 
     Node* selected = graph.selectedNodeId == kNoNode ? nullptr : graph.GetNodeById(graph.selectedNodeId);
     if (!selected)
-        g_panel.lastShownNodeId = kNoNode;
+        g_nodeEditor.properties.lastShownNodeId = kNoNode;
     else if (ui.CollapsingHeader("Node Properties", ImGuiTreeNodeFlags_DefaultOpen))
         DrawSelectedNode(*selected, graph.graphFilePath);
 }

@@ -5,6 +5,3 @@ struct NodeGraphExecutor;
 /// The node editor's side panel, which creates variables and edits the selected node. It fills the current window from
 /// the cursor to the bottom-right corner.
 void DrawNodeProperties(NodeGraphExecutor& graph);
-
-/// The variable name field back at its first offer, and no node shown yet, as at start-up.
-void ResetNodeProperties();
