@@ -482,9 +482,15 @@ TEST_F(ImportServer, AnImportsMemoryIsItsShareOfWhatIsAvailableAndItsOutputIsBou
     const ImportLimits unbounded{0, std::chrono::minutes(1)};
     std::vector<std::future<ModelImport>> hanging;
     std::vector<pid_t> seen;
+    // The service reads what is available at most once a second, perhaps as early as when it was made, and what other
+    // programs take meanwhile moves it: the share is checked against the least and the most read since then.
+    std::uint64_t least = KibField("/proc/meminfo", "MemAvailable:");
+    std::uint64_t most = least;
     for (const int running : {1, 2})
     {
         const std::uint64_t available = KibField("/proc/meminfo", "MemAvailable:");
+        least = std::min(least, available);
+        most = std::max(most, available);
         hanging.push_back(RunBeside("loop.ply", unbounded));
         ASSERT_TRUE(Eventually([&] { return RunningImports() == running; }));
         pid_t import = 0;
@@ -496,12 +502,13 @@ TEST_F(ImportServer, AnImportsMemoryIsItsShareOfWhatIsAvailableAndItsOutputIsBou
         seen.push_back(import);
 
         SCOPED_TRACE(running);
-        const std::uint64_t share = available / 4 * 3 / static_cast<std::uint64_t>(running);
+        const std::uint64_t leastShare = least / 4 * 3 / static_cast<std::uint64_t>(running);
+        const std::uint64_t mostShare = most / 4 * 3 / static_cast<std::uint64_t>(running);
         const std::uint64_t mapped = KibField("/proc/" + std::to_string(import) + "/status", "VmSize:");
         const std::uint64_t limit = LimitOf(import, "Max address space").value_or(UINT64_MAX);
-        // What is available moves a little while the test runs, and the import maps more than it inherited.
-        EXPECT_GT(limit + share / 20, share);
-        EXPECT_LT(limit, mapped + share + share / 20);
+        // The import maps more than it inherited.
+        EXPECT_GT(limit + leastShare / 20, leastShare);
+        EXPECT_LT(limit, mapped + mostShare + mostShare / 20);
         EXPECT_EQ(LimitOf(import, "Max file size"), std::uint64_t{1} << 20);
         EXPECT_EQ(LimitOf(import, "Max core file size"), 0U) << "a core file for each crash";
     }
