@@ -140,8 +140,14 @@ void DefaultUIContext::NoteFirstClicks()
     const ImGuiIO& io = GetIO();
     for (int button = 0; button < ImGuiMouseButton_COUNT; ++button)
     {
-        if (io.MouseClicked[button] && !io.MouseDoubleClicked[button])
+        if (!io.MouseClicked[button])
+            continue;
+        if (!io.MouseDoubleClicked[button])
             m_firstClickItem[button] = m_context->HoveredId;
+        // An item drawn under the pointer only in this frame, after the first click took its neighbour away, has
+        // just taken the second press; without it, its release would count as a click on it.
+        else if (m_context->ActiveIdIsJustActivated && m_context->ActiveId != m_firstClickItem[button])
+            ImGui::ClearActiveID();
     }
 }
 

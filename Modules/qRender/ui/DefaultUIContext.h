@@ -301,7 +301,8 @@ private:
     /// Takes back the second press of a double click that lands on another item than the first press did: that item
     /// has most likely just moved under the pointer, because the first click changed the layout.
     void HoldBackSecondClicksOnNewItems();
-    /// Notes the item under the pointer at each single press, for `HoldBackSecondClicksOnNewItems`.
+    /// Notes the item under the pointer at each single press, for `HoldBackSecondClicksOnNewItems`, and lets go of an
+    /// item that the second press of a double click made active although the first press was on another.
     void NoteFirstClicks();
 
     ImGuiContext* m_context = nullptr;

@@ -190,9 +190,22 @@ TEST_F(UIContext, AButtonThatMovedUnderThePointerDoesNotTakeTheSecondClickOfADou
     driver.Frames(2);
     EXPECT_THAT(clicked, testing::ElementsAre("element"));
 
+    // The second press in the frame right after the first release: the button that moved up is drawn under the
+    // pointer in the very frame of that press.
+    isFirstGone = false;
+    driver.Frame();
+    driver.MoveMouse(driver.RectOf("Delete Element").Center());
+    driver.Press();
+    driver.Release();
+    g_inputQueue.Push(MouseButtonEvent{kMouseLeft, kActionPress, 0});
+    driver.Frame();
+    driver.Release();
+    driver.Frames(2);
+    EXPECT_THAT(clicked, testing::ElementsAre("element", "element"));
+
     driver.DoubleClick("Stays");
     driver.Click("Delete Panel");
-    EXPECT_THAT(clicked, testing::ElementsAre("element", "stays", "stays", "panel"));
+    EXPECT_THAT(clicked, testing::ElementsAre("element", "element", "stays", "stays", "panel"));
 }
 
 TEST_F(UIContext, TheFontFollowsTheScaleAndHasCyrillic)
