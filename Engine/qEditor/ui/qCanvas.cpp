@@ -107,12 +107,7 @@ void DrawPanel(IUIContext& ui, int panelIndex, const ImVec2& canvasScale, const 
         .Var(ImGuiStyleVar_WindowPadding, Length(canvasScale * panel.style.padding));
 
     const std::string title = std::string(Utf8Prefix(Translated(panel.name), kMaxTitleLength)) + panel.windowKey;
-    // A panel that a script shows, such as a tool's hint, would otherwise take the keyboard from the field being
-    // typed in, and the next keys would go to the shortcuts.
-    ImGuiWindowFlags flags = PanelWindowFlags(panel);
-    if (ui.IsAnyItemActive() || ui.GetIO().WantTextInput)
-        flags |= ImGuiWindowFlags_NoFocusOnAppearing;
-    const ScopedWindow window(ui, title, nullptr, flags);
+    const ScopedWindow window(ui, title, nullptr, PanelWindowFlags(panel));
     if (!window)
         return;
 

@@ -188,7 +188,18 @@ ImFont* DefaultUIContext::GetFont(int index)
 
 bool DefaultUIContext::Begin(UIText name, bool* open, ImGuiWindowFlags flags)
 {
+    // A window that appears while a field is typed in, such as a tool's hint after a console command, would take the
+    // keyboard from the field, and the next keys would go to the shortcuts.
+    if (IsTextFieldTypedIn())
+        flags |= ImGuiWindowFlags_NoFocusOnAppearing;
     return ImGui::Begin(NonEmpty(name), open, flags);
+}
+
+bool DefaultUIContext::IsTextFieldTypedIn()
+{
+    // Also in the frame after Enter, when the field has let go of the keyboard and is about to take it back.
+    const ImGuiID active = m_context->ActiveId;
+    return GetIO().WantTextInput || (active != 0 && active == m_context->InputTextState.ID);
 }
 
 void DefaultUIContext::End()

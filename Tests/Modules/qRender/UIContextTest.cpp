@@ -3,7 +3,9 @@
 
 #include <GLFW/glfw3.h>
 #include <gmock/gmock.h>
+#include <imgui_internal.h>
 
+#include <array>
 #include <climits>
 #include <map>
 #include <stdexcept>
@@ -206,6 +208,37 @@ TEST_F(UIContext, AButtonThatMovedUnderThePointerDoesNotTakeTheSecondClickOfADou
     driver.DoubleClick("Stays");
     driver.Click("Delete Panel");
     EXPECT_THAT(clicked, testing::ElementsAre("element", "element", "stays", "stays", "panel"));
+}
+
+TEST_F(UIContext, AWindowThatAppearsWhileAFieldIsTypedInLeavesItTheKeyboard)
+{
+    std::array<char, 32> text{};
+    bool isShown = false;
+    driver.SetDraw([&] {
+        if (ui.Begin("Typing"))
+            ui.InputText("##field", text.data(), text.size());
+        ui.End();
+        if (isShown)
+        {
+            ui.SetNextWindowPos({300, 300});
+            ui.Begin("Appearing");
+            ui.End();
+        }
+    });
+    driver.Click("##field");
+    driver.Type("ab");
+    isShown = true;
+    driver.Frame();
+    driver.Type("cd");
+    EXPECT_STREQ(text.data(), "abcd");
+    EXPECT_TRUE(ui.GetIO().WantTextInput);
+
+    driver.ClickAt({1000, 600}); // Away from the field, which lets the keyboard go.
+    isShown = false;
+    driver.Frame();
+    isShown = true;
+    driver.Frame();
+    EXPECT_EQ(GImGui->NavWindow->Name, std::string("Appearing")) << "Otherwise a window takes the focus as it appears";
 }
 
 TEST_F(UIContext, TheFontFollowsTheScaleAndHasCyrillic)
