@@ -197,9 +197,11 @@ bool DefaultUIContext::Begin(UIText name, bool* open, ImGuiWindowFlags flags)
 
 bool DefaultUIContext::IsTextFieldTypedIn()
 {
-    // Also in the frame after Enter, when the field has let go of the keyboard and is about to take it back.
+    // Also in the frame of an Enter, after which the field lets go of the keyboard until it takes it back; but not
+    // once a click has given the keyboard to another item.
+    const ImGuiID field = m_context->InputTextState.ID;
     const ImGuiID active = m_context->ActiveId;
-    return GetIO().WantTextInput || (active != 0 && active == m_context->InputTextState.ID);
+    return field != 0 && (active == field || (active == 0 && m_context->ActiveIdPreviousFrame == field));
 }
 
 void DefaultUIContext::End()

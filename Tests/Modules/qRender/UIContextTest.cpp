@@ -216,7 +216,11 @@ TEST_F(UIContext, AWindowThatAppearsWhileAFieldIsTypedInLeavesItTheKeyboard)
     bool isShown = false;
     driver.SetDraw([&] {
         if (ui.Begin("Typing"))
+        {
             ui.InputText("##field", text.data(), text.size());
+            if (ui.Button("Show"))
+                isShown = true;
+        }
         ui.End();
         if (isShown)
         {
@@ -233,12 +237,12 @@ TEST_F(UIContext, AWindowThatAppearsWhileAFieldIsTypedInLeavesItTheKeyboard)
     EXPECT_STREQ(text.data(), "abcd");
     EXPECT_TRUE(ui.GetIO().WantTextInput);
 
-    driver.ClickAt({1000, 600}); // Away from the field, which lets the keyboard go.
+    // A window opened with a click from the field takes the focus, as any window does that appears.
     isShown = false;
     driver.Frame();
-    isShown = true;
+    driver.Click("Show");
     driver.Frame();
-    EXPECT_EQ(GImGui->NavWindow->Name, std::string("Appearing")) << "Otherwise a window takes the focus as it appears";
+    EXPECT_EQ(GImGui->NavWindow->Name, std::string("Appearing"));
 }
 
 TEST_F(UIContext, TheFontFollowsTheScaleAndHasCyrillic)
