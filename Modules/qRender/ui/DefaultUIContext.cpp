@@ -140,8 +140,14 @@ void DefaultUIContext::NoteFirstClicks()
     const ImGuiIO& io = GetIO();
     for (int button = 0; button < ImGuiMouseButton_COUNT; ++button)
     {
-        if (io.MouseClicked[button] && !io.MouseDoubleClicked[button])
+        if (!io.MouseClicked[button])
+            continue;
+        if (!io.MouseDoubleClicked[button])
             m_firstClickItem[button] = m_context->HoveredId;
+        // An item drawn under the pointer only in this frame, after the first click took its neighbour away, has
+        // just taken the second press; without it, its release would count as a click on it.
+        else if (m_context->ActiveIdIsJustActivated && m_context->ActiveId != m_firstClickItem[button])
+            ImGui::ClearActiveID();
     }
 }
 
@@ -182,7 +188,20 @@ ImFont* DefaultUIContext::GetFont(int index)
 
 bool DefaultUIContext::Begin(UIText name, bool* open, ImGuiWindowFlags flags)
 {
+    // A window that appears while a field is typed in, such as a tool's hint after a console command, would take the
+    // keyboard from the field, and the next keys would go to the shortcuts.
+    if (IsTextFieldTypedIn())
+        flags |= ImGuiWindowFlags_NoFocusOnAppearing;
     return ImGui::Begin(NonEmpty(name), open, flags);
+}
+
+bool DefaultUIContext::IsTextFieldTypedIn()
+{
+    // Also in the frame of an Enter, after which the field lets go of the keyboard until it takes it back; but not
+    // once a click has given the keyboard to another item.
+    const ImGuiID field = m_context->InputTextState.ID;
+    const ImGuiID active = m_context->ActiveId;
+    return field != 0 && (active == field || (active == 0 && m_context->ActiveIdPreviousFrame == field));
 }
 
 void DefaultUIContext::End()

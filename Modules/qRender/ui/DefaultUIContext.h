@@ -298,10 +298,13 @@ private:
     /// Users write labels, and Dear ImGui asserts on an empty one.
     static const char* NonEmpty(const char* label) { return *label ? label : "##"; }
 
+    /// Whether a text field has the keyboard, or had it in the last frame and no other item has taken it since.
+    bool IsTextFieldTypedIn();
     /// Takes back the second press of a double click that lands on another item than the first press did: that item
     /// has most likely just moved under the pointer, because the first click changed the layout.
     void HoldBackSecondClicksOnNewItems();
-    /// Notes the item under the pointer at each single press, for `HoldBackSecondClicksOnNewItems`.
+    /// Notes the item under the pointer at each single press, for `HoldBackSecondClicksOnNewItems`, and lets go of an
+    /// item that the second press of a double click made active although the first press was on another.
     void NoteFirstClicks();
 
     ImGuiContext* m_context = nullptr;

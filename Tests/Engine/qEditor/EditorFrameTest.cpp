@@ -240,6 +240,28 @@ TEST_F(EditorFrameTest, KeysTypedIntoAFieldAreNoShortcuts)
     EXPECT_FALSE(editor.consoleVisible);
 }
 
+TEST_F(EditorFrameTest, APanelThatAppearsLeavesTheKeyboardWithTheConsoleLine)
+{
+    // As a tool's hint does when the console turns the tool on.
+    WriteTestFile("scripts/ui_panel.lua", "panels = { { name = 'Hint', visible = false, position = { 700, 400 }, "
+                                          "size = { 200, 100 }, elements = {} } }");
+    *Var::debugMode = true;
+    if (!g_console)
+        g_console = consolePool.create(); // An earlier editor of this process took it.
+    Start();
+    *Var::wireframe = false;
+    g_primitiveGizmo.operation = PrimitiveGizmo::Translate;
+    driver.Tap(UIKey::GraveAccent);
+    driver.Click("##Input");
+    driver.Type("SetPanelVisibleByName Hint 1");
+    driver.Tap(UIKey::Enter);
+    ASSERT_TRUE(driver.Has("Hint"));
+    driver.Type("wireframe = 1");
+    driver.Tap(UIKey::Enter);
+    EXPECT_TRUE(*Var::wireframe);
+    EXPECT_EQ(g_primitiveGizmo.operation, PrimitiveGizmo::Translate) << "The typed E turned the gizmo to scale";
+}
+
 TEST_F(EditorFrameTest, ARunningGraphsKeyIsNotHeardWhileAFieldTakesTheKeys)
 {
     WriteTestFile("scripts/keys.lua", R"(function BuildGraph(ctx)

@@ -3,7 +3,9 @@
 
 #include <GLFW/glfw3.h>
 #include <gmock/gmock.h>
+#include <imgui_internal.h>
 
+#include <array>
 #include <climits>
 #include <map>
 #include <stdexcept>
@@ -190,9 +192,57 @@ TEST_F(UIContext, AButtonThatMovedUnderThePointerDoesNotTakeTheSecondClickOfADou
     driver.Frames(2);
     EXPECT_THAT(clicked, testing::ElementsAre("element"));
 
+    // The second press in the frame right after the first release: the button that moved up is drawn under the
+    // pointer in the very frame of that press.
+    isFirstGone = false;
+    driver.Frame();
+    driver.MoveMouse(driver.RectOf("Delete Element").Center());
+    driver.Press();
+    driver.Release();
+    g_inputQueue.Push(MouseButtonEvent{kMouseLeft, kActionPress, 0});
+    driver.Frame();
+    driver.Release();
+    driver.Frames(2);
+    EXPECT_THAT(clicked, testing::ElementsAre("element", "element"));
+
     driver.DoubleClick("Stays");
     driver.Click("Delete Panel");
-    EXPECT_THAT(clicked, testing::ElementsAre("element", "stays", "stays", "panel"));
+    EXPECT_THAT(clicked, testing::ElementsAre("element", "element", "stays", "stays", "panel"));
+}
+
+TEST_F(UIContext, AWindowThatAppearsWhileAFieldIsTypedInLeavesItTheKeyboard)
+{
+    std::array<char, 32> text{};
+    bool isShown = false;
+    driver.SetDraw([&] {
+        if (ui.Begin("Typing"))
+        {
+            ui.InputText("##field", text.data(), text.size());
+            if (ui.Button("Show"))
+                isShown = true;
+        }
+        ui.End();
+        if (isShown)
+        {
+            ui.SetNextWindowPos({300, 300});
+            ui.Begin("Appearing");
+            ui.End();
+        }
+    });
+    driver.Click("##field");
+    driver.Type("ab");
+    isShown = true;
+    driver.Frame();
+    driver.Type("cd");
+    EXPECT_STREQ(text.data(), "abcd");
+    EXPECT_TRUE(ui.GetIO().WantTextInput);
+
+    // A window opened with a click from the field takes the focus, as any window does that appears.
+    isShown = false;
+    driver.Frame();
+    driver.Click("Show");
+    driver.Frame();
+    EXPECT_EQ(GImGui->NavWindow->Name, std::string("Appearing"));
 }
 
 TEST_F(UIContext, TheFontFollowsTheScaleAndHasCyrillic)

@@ -6,9 +6,9 @@
 #include "graph/files/qScriptLoader.h"
 #include "graph/qGraph.h"
 #include "graph/qNodeEditor.h"
+#include "graph/qScriptRunner.h"
 #include "graph/qVariablesFile.h"
 #include "qEditorGlobals.h"
-#include "qLogger.h"
 #include "qText.h"
 #include "reporters/qToasts.h"
 #include "ui/qUIScopes.h"
@@ -184,12 +184,15 @@ void OpenGraphFile(const std::string& path)
 
     try
     {
-        graph.hasUnreadContent = !LoadScript(graph, path);
+        std::string problem;
+        graph.hasUnreadContent = !LoadScript(graph, path, problem);
+        if (graph.hasUnreadContent && !problem.empty())
+            ReportScriptError("Cannot open the graph", path, problem);
     }
     catch (const lua::Error& error)
     {
         graph.hasUnreadContent = true;
-        LOG.String("[Lua] BuildGraph failed in " + path + ": " + error.what());
+        ReportScriptError("BuildGraph failed", path, error.what());
     }
     graph.savedText = GraphFileText(graph);
 }

@@ -3,7 +3,6 @@
 #include "graph/files/qGraphFile.h"
 #include "graph/qGraph.h"
 #include "graph/qScriptApi.h"
-#include "qText.h"
 
 #include <iostream>
 
@@ -18,13 +17,13 @@ bool HoldsGraphData(const lua::State& state)
 
 } // namespace
 
-bool LoadScript(NodeGraphExecutor& graph, const std::string& path)
+bool LoadScript(NodeGraphExecutor& graph, const std::string& path, std::string& problem)
 {
     lua::State state = MakeOpeningState();
     BindLoaderApi(state);
     if (const lua::Result run = state.RunFile(path); !run)
     {
-        std::cerr << "[Lua] Error loading: " << EscapeControlCharacters(run.error) << '\n';
+        problem = run.error;
         return false;
     }
     if (HoldsGraphData(state))
@@ -32,10 +31,7 @@ bool LoadScript(NodeGraphExecutor& graph, const std::string& path)
 
     const lua::Value buildGraph = state.Global(kBuildGraphGlobal);
     if (buildGraph.IsNil())
-    {
-        std::cerr << "[Lua] BuildGraph(ctx) not defined in " << EscapeControlCharacters(path) << '\n';
         return false;
-    }
 
     const lua::Value context = lua::Value::Borrow(graph);
     state.SetGlobal(kContextGlobal, context);

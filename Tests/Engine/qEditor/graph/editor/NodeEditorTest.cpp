@@ -116,6 +116,41 @@ TEST_F(NodeEditor, AFailedSaveIsShownAsAToast)
                 ElementsAre("Cannot save a.graph.lua: cannot make the folder ../scripts/script: Not a directory"));
 }
 
+TEST_F(NodeEditor, AGraphThatFailsToOpenIsToldInTheWindowAndTheLogWithItsFileAndLine)
+{
+    const struct
+    {
+        const char* code;
+        const char* message;
+        int line;
+    } cases[] = {
+        {"graph = { nodes = {\n", "[Lua] Cannot open the graph in ../scripts/a.lua: ../scripts/a.lua:2: ", 2},
+        {"function BuildGraph(ctx)\n error('boom') end",
+         "[Lua] BuildGraph failed in ../scripts/a.lua: ../scripts/a.lua:2: boom", 2},
+    };
+    for (const auto& [code, message, line] : cases)
+    {
+        SCOPED_TRACE(code);
+        WriteTestFile("../scripts/a.lua", code);
+        toasts.clear();
+        LOG.ClearLogs();
+        OpenGraphFile("../scripts/a.lua");
+
+        EXPECT_THAT(toasts, ElementsAre(StartsWith(message)));
+        ASSERT_EQ(LOG.GetLogs().size(), 1);
+        EXPECT_THAT(LOG.GetLogs().front().message,
+                    testing::AllOf(StartsWith("File: ../scripts/a.lua, Line: " + std::to_string(line) + " |"),
+                                   HasSubstr(message)));
+        EXPECT_THAT(output.TakeErr(), HasSubstr(message));
+    }
+
+    // A new script, which defines no BuildGraph yet, opens as an empty graph to build.
+    toasts.clear();
+    WriteTestFile("../scripts/a.lua", "-- new");
+    OpenGraphFile("../scripts/a.lua");
+    EXPECT_THAT(toasts, IsEmpty());
+}
+
 TEST_F(NodeEditor, OpeningAnotherGraphAsksFirstWhileThereAreUnsavedChanges)
 {
     const std::string a = WriteScript("a.lua", "ctx:CreateEntryNode(at)");

@@ -88,8 +88,9 @@ TEST_F(GraphFile, AFileThatFailsOrReachesOutsideLeavesTheGraphAlone)
         WriteTestFile("a.lua", "graph = { nodes = {}, links = {} }; " + code);
         EXPECT_FALSE(LoadGraphFromLua(graph, "a.lua"));
         EXPECT_THAT(output.TakeOut(), HasSubstr("Failed to load graph: "));
-        EXPECT_FALSE(LoadScript(graph, "a.lua"));
-        EXPECT_THAT(output.TakeErr(), StartsWith("[Lua] Error loading: "));
+        std::string problem;
+        EXPECT_FALSE(LoadScript(graph, "a.lua", problem));
+        EXPECT_THAT(problem, StartsWith("a.lua:1: "));
     }
     EXPECT_EQ(graph.nodes.size(), 1u);
     EXPECT_FALSE(std::filesystem::exists("x"));
@@ -110,22 +111,24 @@ TEST_F(ScriptLoader, TellsGraphFilesFromScripts)
     const std::string build = " function BuildGraph(g) assert(g == ctx) g:CreateLerpNode(ImVec2(1, 2)) end";
     Add(NodeType::Tick);
 
+    std::string problem;
     WriteTestFile("a.lua", "graph = { nodes = {} }");
-    EXPECT_FALSE(LoadScript(graph, "a.lua"));
-    EXPECT_EQ(output.TakeErr(), "[Lua] BuildGraph(ctx) not defined in a.lua\n");
+    EXPECT_FALSE(LoadScript(graph, "a.lua", problem));
+    EXPECT_EQ(problem, "") << "Not an error: a new script has no BuildGraph yet";
 
     WriteTestFile("a.lua", "graph = { nodes = {} }" + build);
-    EXPECT_TRUE(LoadScript(graph, "a.lua"));
+    EXPECT_TRUE(LoadScript(graph, "a.lua", problem));
     EXPECT_EQ(At(2).type, NodeType::Lerp);
 
     WriteTestFile("a.lua", "graph = { nodes = {}, links = {} }" + build);
-    EXPECT_TRUE(LoadScript(graph, "a.lua"));
+    EXPECT_TRUE(LoadScript(graph, "a.lua", problem));
     EXPECT_TRUE(graph.nodes.empty());
 }
 
 TEST_F(ScriptLoader, AMethodOfTheRunnerThrowsAndKeepsWhatWasBuilt)
 {
-    EXPECT_THROW(LoadScript(graph, WriteScript("a.lua", "ctx:CreateEntryNode(at) ctx:CreateTimerNode(at)")),
+    std::string problem;
+    EXPECT_THROW(LoadScript(graph, WriteScript("a.lua", "ctx:CreateEntryNode(at) ctx:CreateTimerNode(at)"), problem),
                  lua::Error);
     EXPECT_EQ(graph.nodes.size(), 1u);
 }
@@ -134,7 +137,8 @@ TEST_F(ScriptLoader, PositionsAreThoseOfTheSelectedObject)
 {
     const std::string script = WriteScript("a.lua", "local p = ctx:GetPosition() ctx:SetPosition(p)");
     ModelObject& cube = AddCube({1, 2, 3});
-    EXPECT_TRUE(LoadScript(graph, script));
+    std::string problem;
+    EXPECT_TRUE(LoadScript(graph, script, problem));
 
     lua::State state;
     BindLoaderApi(state);
