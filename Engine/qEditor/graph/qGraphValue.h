@@ -52,6 +52,19 @@ struct GraphValue
     std::string ToText() const;
 };
 
+/// `into = from`, for a value that is written over and over. A value without text, the everyday one, copies no text.
+inline void AssignGraphValue(GraphValue& into, const GraphValue& from)
+{
+    into.kind = from.kind;
+    into.scalar = from.scalar;
+    into.vec3 = from.vec3;
+    into.vec2 = from.vec2;
+    if (from.text.empty())
+        into.text.clear();
+    else
+        into.text = from.text;
+}
+
 /// A graph's variables by name.
 ///
 /// A value may be written in place through what `operator[]` and `Find` give: that stays valid until a variable is

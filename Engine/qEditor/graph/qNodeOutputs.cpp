@@ -145,7 +145,8 @@ OutputRule NormalisedRule(const GraphValue* value)
     return {.read = changes ? OutputRule::Read::Normalised : OutputRule::Read::AsIs, .value = value};
 }
 
-OutputRule VariableRule(const Node& node, NodeRuntime& kept, const KeptTraits& traits, const GraphVariables& variables)
+[[gnu::always_inline]] inline OutputRule VariableRule(const Node& node, NodeRuntime& kept, const KeptTraits& traits,
+                                                      const GraphVariables& variables)
 {
     if (traits.readsRegisteredVariable)
         if (const RegisteredVar* registered =
@@ -165,7 +166,9 @@ OutputRule VariableRule(const Node& node, NodeRuntime& kept, const KeptTraits& t
     return text ? OutputRule{.read = OutputRule::Read::AsIs, .value = &*text} : OutputRule{};
 }
 
-OutputRule RuleAt(const NodeEvalContext& context, const Node* source, std::string_view port)
+/// Inlined into both of its callers, as a look through a kept source costs less than the call around it.
+[[gnu::always_inline]] inline OutputRule RuleAt(const NodeEvalContext& context, const Node* source,
+                                                std::string_view port)
 {
     if (!source || IsConstant(*source))
         return {.read = OutputRule::Read::Guarded};
