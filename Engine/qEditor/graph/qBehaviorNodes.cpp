@@ -135,10 +135,14 @@ void PushResultForward(NodeGraphExecutor& graph, Node& node, NodeRuntime& kept, 
         const Node* target = runsNext ? TargetOf(leaving, i) : nullptr;
         if (!target)
             continue;
+        // The next node is often another of the same kind, whose pins are this node's inputs in their order.
+        std::size_t position = 0;
         for (const Port& port : target->inputs)
         {
             const std::string_view pin = port.name;
-            if (pin != PortName::kExec && !ownInputs.contains(pin) && !IsFedByVariableNode(graph, *target, port.name))
+            if (pin == PortName::kExec)
+                continue;
+            if (!ownInputs.FindAt(position++, pin) && !IsFedByVariableNode(graph, *target, port.name))
                 graph.variables[port.name] = result;
         }
     }

@@ -38,7 +38,8 @@ OutputValue ConvertToType(const GraphValue& value, std::string_view type)
 }
 
 /// The node's "value" read as `type`, its "type": parsed once for each state of its properties.
-const std::optional<GraphValue>& TextValue(KeptTraits& traits, const Node& node, const std::string& type)
+[[gnu::always_inline]] inline const std::optional<GraphValue>& TextValue(KeptTraits& traits, const Node& node,
+                                                                         const std::string& type)
 {
     if (!traits.isTextValueKnown)
     {

@@ -333,17 +333,6 @@ void NodeEvalContext::BuildInputContext(VisitedNodes& visited, InputValues& valu
     }
 }
 
-NodeEvalContext MakeNodeEvalContext(Node* node, const LinkList* links, const NodeList* nodes,
-                                    const GraphVariables* variables)
-{
-    return {.node = node, .links = links, .nodes = nodes, .variables = variables};
-}
-
-NodeEvalContext MakeNodeEvalContext(Node& node, const NodeGraphExecutor& graph)
-{
-    return MakeNodeEvalContext(&node, &graph.links, &graph.nodes, &graph.variables);
-}
-
 bool IsReachedByExecution(const LinkList& links, const Node& node, const VisitedNodes& visited)
 {
     return std::ranges::any_of(links.Into(node.id), [&](const Link& link) {

@@ -153,11 +153,17 @@ struct NodeEvalContext
                                                  VisitedNodes& visited) const;
 };
 
-NodeEvalContext MakeNodeEvalContext(Node* node, const LinkList* links, const NodeList* nodes,
-                                    const GraphVariables* variables);
+inline NodeEvalContext MakeNodeEvalContext(Node* node, const LinkList* links, const NodeList* nodes,
+                                           const GraphVariables* variables)
+{
+    return {.node = node, .links = links, .nodes = nodes, .variables = variables};
+}
 
 /// The context of a node of `graph`.
-NodeEvalContext MakeNodeEvalContext(Node& node, const NodeGraphExecutor& graph);
+inline NodeEvalContext MakeNodeEvalContext(Node& node, const NodeGraphExecutor& graph)
+{
+    return MakeNodeEvalContext(&node, &graph.links, &graph.nodes, &graph.variables);
+}
 
 /// Whether a link leads into the node's "exec" input from a node of this pass.
 bool IsReachedByExecution(const LinkList& links, const Node& node, const VisitedNodes& visited);
