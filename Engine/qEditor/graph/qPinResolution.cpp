@@ -297,8 +297,9 @@ void NodeEvalContext::BuildInputContext(VisitedNodes& visited, InputValues& valu
     if (!visited.insert(node->id).second)
         return;
 
-    // A source that was only read must still get its turn to run, so it stays out of `visited`.
-    VisitedNodes read;
+    // A source that was only read must still get its turn to run, so it stays out of `visited`. Only a value that its
+    // source does not hold needs the set, so it is made on the first.
+    std::optional<VisitedNodes> read;
     // Resolution adds no node or link and renames no pin, so the entries hold throughout. A "variant" pin that adopts
     // its source's type changes the node's properties, and with them the kept types: the context then lets go of
     // what is kept, and the next input brings it up to date again.
@@ -322,7 +323,7 @@ void NodeEvalContext::BuildInputContext(VisitedNodes& visited, InputValues& valu
             continue;
         }
 
-        std::optional<VariantValue> value = ValueNotHeld(*this, entry.found, pin, type, read);
+        std::optional<VariantValue> value = ValueNotHeld(*this, entry.found, pin, type, read ? *read : read.emplace());
         if (!value && entry.found.link)
             value = SalvageFromSources(*this, pin, values);
         else if (!value && pin == PortName::kTriggered)
