@@ -9,6 +9,7 @@
 #include "qNumberText.h"
 #include "ui/IUIContext.h"
 
+#include <algorithm>
 #include <cmath>
 
 // Running a pass can move the graph's nodes, so each update below fires as the last thing it does with its node.

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <span>
 
 /// The values at a node's input pins, by pin name, in the order they were added. Clearing it keeps its entries'
 /// storage, names and all, so that a node with the same pins as the one before writes only their values.
