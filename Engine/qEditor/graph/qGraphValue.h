@@ -137,7 +137,19 @@ float GraphValueToFloat(const GraphValue& value);
 GraphValue VariantToGraphValue(const VariantValue& value);
 
 /// `VariantToGraphValue` written over `into`, which keeps its text's storage for a value without text.
-void AssignVariantToGraphValue(GraphValue& into, const VariantValue& value);
+inline void AssignVariantToGraphValue(GraphValue& into, const VariantValue& value)
+{
+    if (value.type != VariantKind::Number)
+    {
+        into = VariantToGraphValue(value);
+        return;
+    }
+    into.kind = GraphValueKind::Float;
+    into.scalar = {.asFloat = value.number};
+    into.text.clear();
+    into.vec3 = {};
+    into.vec2 = {};
+}
 
 /// An Int becomes a Number, and an Empty value the empty String.
 VariantValue GraphValueToVariant(const GraphValue& value);
