@@ -14,6 +14,13 @@
 namespace
 {
 
+/// What a node's run writes over and over, taken once for the run.
+struct RunStorage
+{
+    InputValues inputs;
+    std::vector<std::string> arguments; ///< A function call's argument texts.
+};
+
 /// Gives what the node keeps, brought up to date after gathering, which may have changed the node's properties.
 /// Every node that runs comes through here, so it is always inlined into its one caller, whatever else the file holds.
 [[gnu::always_inline]] inline NodeRuntime& GatherInputs(NodeGraphExecutor& graph, Node& node, VisitedNodes& visited,
@@ -22,7 +29,7 @@ namespace
     const NodeEvalContext context = MakeNodeEvalContext(node, graph);
     context.BuildInputContext(visited, inputs);
     NodeRuntime& kept = context.Kept();
-    if (inputs.contains(PortName::kValue) || !context.IsValueLinked())
+    if (!context.IsValueLinked() || inputs.contains(PortName::kValue))
         return kept;
 
     for (const Link& link : graph.links.Into(node.id))
@@ -95,13 +102,14 @@ bool FindRecordToCall(const Node& node, KeptCall& kept, const FunctionRecord*& r
     return kept.hasFunction;
 }
 
-/// One text per parameter, written over the texts of the call before.
+/// One text per parameter, written over the texts of the call before. The inputs are usually the parameters, in their
+/// order.
 void FormatArguments(const FunctionRecord& record, const InputValues& inputs, std::vector<std::string>& texts)
 {
     texts.resize(record.paramNames.size());
     for (std::size_t i = 0; i < texts.size(); ++i)
     {
-        if (const VariantValue* input = inputs.Find(record.paramNames[i]))
+        if (const VariantValue* input = inputs.FindAt(i, record.paramNames[i]))
             AssignVariantText(texts[i], *input);
         else
             texts[i] = "0";
@@ -127,10 +135,14 @@ void PushResultForward(NodeGraphExecutor& graph, Node& node, NodeRuntime& kept, 
         const Node* target = runsNext ? TargetOf(leaving, i) : nullptr;
         if (!target)
             continue;
+        // The next node is often another of the same kind, whose pins are this node's inputs in their order.
+        std::size_t position = 0;
         for (const Port& port : target->inputs)
         {
             const std::string_view pin = port.name;
-            if (pin != PortName::kExec && !ownInputs.contains(pin) && !IsFedByVariableNode(graph, *target, port.name))
+            if (pin == PortName::kExec)
+                continue;
+            if (!ownInputs.FindAt(position++, pin) && !IsFedByVariableNode(graph, *target, port.name))
                 graph.variables[port.name] = result;
         }
     }
@@ -177,11 +189,11 @@ void PublishResult(NodeGraphExecutor& graph, Node& node, NodeRuntime& kept, cons
     GraphValue& value = kept.runValues.Unrevised(PortName::kResult);
     AssignVariantToGraphValue(value, result);
     const KeptCall& variables = FindResultVariables(graph, node, kept.call, hasResult);
-    *variables.resultVariable = value;
+    AssignGraphValue(*variables.resultVariable, value);
     if (!hasResult)
         return;
 
-    *variables.outputVariable = value;
+    AssignGraphValue(*variables.outputVariable, value);
     NoteResultType(graph, node, kept.call, VariantTypeName(result));
     PushResultForward(graph, node, kept, inputs, value);
 }
@@ -193,7 +205,9 @@ void ReadRegisteredVariable(NodeGraphExecutor& graph, const Node& node)
         var ? VariantToGraphValue(RegisteredVarToVariant(var->type, var->ptr)) : GraphValue();
 }
 
-NextPorts RunFunctionCall(NodeGraphExecutor& graph, Node* node, NodeRuntime* kept, const InputValues& inputs)
+/// `arguments` is storage for the argument texts, whatever it holds.
+NextPorts RunFunctionCall(NodeGraphExecutor& graph, Node* node, NodeRuntime* kept, const InputValues& inputs,
+                          std::vector<std::string>& arguments)
 {
     const FunctionRecord* record = nullptr;
     bool hasResult = false;
@@ -204,9 +218,8 @@ NextPorts RunFunctionCall(NodeGraphExecutor& graph, Node* node, NodeRuntime* kep
     {
         const int nodeId = node->id;
         const std::uint64_t nodesBefore = graph.nodes.Stamp();
-        Reused<std::vector<std::string>> arguments;
-        FormatArguments(*record, inputs, *arguments);
-        const VariantValue result = record->invoker(*arguments);
+        FormatArguments(*record, inputs, arguments);
+        const VariantValue result = record->invoker(arguments);
 
         // The function may have run a script that moved or removed this node, or changed anything else.
         if (graph.nodes.Stamp() != nodesBefore)
@@ -253,12 +266,12 @@ NextPorts RunExpressions(NodeGraphExecutor& graph, Node& node, NodeRuntime& kept
 
 NextPorts RunBehaviorNode(NodeGraphExecutor& graph, Node& node, VisitedNodes& visited)
 {
-    Reused<InputValues> reused;
-    NodeRuntime& kept = GatherInputs(graph, node, visited, *reused);
-    const InputValues& inputs = *reused;
+    Reused<RunStorage> storage;
+    NodeRuntime& kept = GatherInputs(graph, node, visited, storage->inputs);
+    const InputValues& inputs = storage->inputs;
     const KeptTraits& traits = TraitsOf(kept, node);
     if (traits.isFunctionCall)
-        return RunFunctionCall(graph, &node, &kept, inputs);
+        return RunFunctionCall(graph, &node, &kept, inputs, storage->arguments);
     if (traits.isVariableSetter)
         return RunSetter(graph, node, inputs, visited);
     return RunExpressions(graph, node, kept, inputs);

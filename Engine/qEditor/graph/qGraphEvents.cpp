@@ -9,6 +9,7 @@
 #include "qNumberText.h"
 #include "ui/IUIContext.h"
 
+#include <algorithm>
 #include <cmath>
 
 // Running a pass can move the graph's nodes, so each update below fires as the last thing it does with its node.
@@ -153,13 +154,29 @@ void UpdateMove(NodeGraphExecutor& graph, Node& node)
         RunPassFiredBy(graph, moveId, target, visited);
 }
 
-/// Nodes that are added meanwhile wait for the next round.
+/// The position of the first node of that type from `from` on and before `end`, else `end`.
+std::size_t NextOfType(const NodeList& nodes, std::size_t from, std::size_t end, NodeType type)
+{
+    if (from >= end)
+        return end;
+    const auto first = nodes.begin() + static_cast<std::ptrdiff_t>(from);
+    const auto last = nodes.begin() + static_cast<std::ptrdiff_t>(end);
+    return static_cast<std::size_t>(std::ranges::find(first, last, type, &Node::type) - nodes.begin());
+}
+
+/// Nodes that are added meanwhile wait for the next round. An update may remove nodes, so the scan goes on from the
+/// same position among those that are left.
 void UpdateAll(NodeGraphExecutor& graph, NodeType type, void (*update)(NodeGraphExecutor&, Node&))
 {
     const std::size_t count = graph.nodes.size();
-    for (std::size_t i = 0; i < std::min(count, graph.nodes.size()); ++i)
-        if (graph.nodes[i].type == type)
-            update(graph, graph.nodes[i]);
+    for (std::size_t i = 0;; ++i)
+    {
+        const std::size_t end = std::min(count, graph.nodes.size());
+        i = NextOfType(graph.nodes, i, end, type);
+        if (i == end)
+            return;
+        update(graph, graph.nodes[i]);
+    }
 }
 
 } // namespace

@@ -63,20 +63,6 @@ GraphValue VariantToGraphValue(const VariantValue& value)
     return {};
 }
 
-void AssignVariantToGraphValue(GraphValue& into, const VariantValue& value)
-{
-    if (value.type != VariantKind::Number)
-    {
-        into = VariantToGraphValue(value);
-        return;
-    }
-    into.kind = GraphValueKind::Float;
-    into.scalar = {.asFloat = value.number};
-    into.text.clear();
-    into.vec3 = {};
-    into.vec2 = {};
-}
-
 VariantValue GraphValueToVariant(const GraphValue& value)
 {
     switch (value.kind)

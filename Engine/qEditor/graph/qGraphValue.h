@@ -52,6 +52,19 @@ struct GraphValue
     std::string ToText() const;
 };
 
+/// `into = from`, for a value that is written over and over. A value without text, the everyday one, copies no text.
+inline void AssignGraphValue(GraphValue& into, const GraphValue& from)
+{
+    into.kind = from.kind;
+    into.scalar = from.scalar;
+    into.vec3 = from.vec3;
+    into.vec2 = from.vec2;
+    if (from.text.empty())
+        into.text.clear();
+    else
+        into.text = from.text;
+}
+
 /// A graph's variables by name.
 ///
 /// A value may be written in place through what `operator[]` and `Find` give: that stays valid until a variable is
@@ -124,7 +137,19 @@ float GraphValueToFloat(const GraphValue& value);
 GraphValue VariantToGraphValue(const VariantValue& value);
 
 /// `VariantToGraphValue` written over `into`, which keeps its text's storage for a value without text.
-void AssignVariantToGraphValue(GraphValue& into, const VariantValue& value);
+inline void AssignVariantToGraphValue(GraphValue& into, const VariantValue& value)
+{
+    if (value.type != VariantKind::Number)
+    {
+        into = VariantToGraphValue(value);
+        return;
+    }
+    into.kind = GraphValueKind::Float;
+    into.scalar = {.asFloat = value.number};
+    into.text.clear();
+    into.vec3 = {};
+    into.vec2 = {};
+}
 
 /// An Int becomes a Number, and an Empty value the empty String.
 VariantValue GraphValueToVariant(const GraphValue& value);

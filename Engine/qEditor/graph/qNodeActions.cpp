@@ -68,14 +68,11 @@ void InitialiseVariable(NodeGraphExecutor& graph, Node& node)
               << "' := " << EscapeControlCharacters(text) << " (type: " << VariantTypeName(value) << ")\n";
 }
 
-} // namespace
-
-NextPorts RunNode(NodeGraphExecutor& graph, Node& node, VisitedNodes& visited)
+/// `RunNode` of any node but a behaviour node.
+[[gnu::noinline]] NextPorts RunBuiltInNode(NodeGraphExecutor& graph, Node& node, VisitedNodes& visited)
 {
     switch (node.type)
     {
-    case NodeType::Behavior:
-        return RunBehaviorNode(graph, node, visited);
     case NodeType::Condition:
         return RunCondition(graph, node, visited);
     case NodeType::Timer:
@@ -94,6 +91,16 @@ NextPorts RunNode(NodeGraphExecutor& graph, Node& node, VisitedNodes& visited)
     default:
         return {PortName::kExec};
     }
+}
+
+} // namespace
+
+NextPorts RunNode(NodeGraphExecutor& graph, Node& node, VisitedNodes& visited)
+{
+    // Most nodes that run are behaviour nodes, which then pass straight on, with nothing of this frame to set up.
+    if (node.type == NodeType::Behavior)
+        return RunBehaviorNode(graph, node, visited);
+    return RunBuiltInNode(graph, node, visited);
 }
 
 bool IsActive(const Node& node)

@@ -38,7 +38,8 @@ OutputValue ConvertToType(const GraphValue& value, std::string_view type)
 }
 
 /// The node's "value" read as `type`, its "type": parsed once for each state of its properties.
-const std::optional<GraphValue>& TextValue(KeptTraits& traits, const Node& node, const std::string& type)
+[[gnu::always_inline]] inline const std::optional<GraphValue>& TextValue(KeptTraits& traits, const Node& node,
+                                                                         const std::string& type)
 {
     if (!traits.isTextValueKnown)
     {
@@ -145,7 +146,8 @@ OutputRule NormalisedRule(const GraphValue* value)
     return {.read = changes ? OutputRule::Read::Normalised : OutputRule::Read::AsIs, .value = value};
 }
 
-OutputRule VariableRule(const Node& node, NodeRuntime& kept, const KeptTraits& traits, const GraphVariables& variables)
+[[gnu::always_inline]] inline OutputRule VariableRule(const Node& node, NodeRuntime& kept, const KeptTraits& traits,
+                                                      const GraphVariables& variables)
 {
     if (traits.readsRegisteredVariable)
         if (const RegisteredVar* registered =
@@ -165,7 +167,9 @@ OutputRule VariableRule(const Node& node, NodeRuntime& kept, const KeptTraits& t
     return text ? OutputRule{.read = OutputRule::Read::AsIs, .value = &*text} : OutputRule{};
 }
 
-OutputRule RuleAt(const NodeEvalContext& context, const Node* source, std::string_view port)
+/// Inlined into both of its callers, as a look through a kept source costs less than the call around it.
+[[gnu::always_inline]] inline OutputRule RuleAt(const NodeEvalContext& context, const Node* source,
+                                                std::string_view port)
 {
     if (!source || IsConstant(*source))
         return {.read = OutputRule::Read::Guarded};

@@ -30,7 +30,7 @@ auto FirstFromSources(const NodeEvalContext& context, const std::string& pin, Pi
 
 /// A value reaches a pin by way of its text. For a float at a number pin, the everyday case, rounding to the text's six
 /// decimals gives exactly the same without the text.
-void ConvertForPin(const GraphValue& value, std::string_view pinType, VariantValue& into)
+[[gnu::always_inline]] inline void ConvertForPin(const GraphValue& value, std::string_view pinType, VariantValue& into)
 {
     if (value.kind == GraphValueKind::Float)
     {
@@ -145,7 +145,7 @@ std::optional<VariantValue> OwnTrigger(const NodeEvalContext& context)
 }
 
 // The look-ups that the kept sources save are kept out of line, so that the checks which nearly always find them
-// still good stay small.
+// still good stay small, and those checks are always inlined: each costs less than a call.
 
 [[gnu::noinline]] void FindSources(const NodeEvalContext& context, KeptSources& kept)
 {
@@ -162,7 +162,7 @@ std::optional<VariantValue> OwnTrigger(const NodeEvalContext& context)
 }
 
 /// The node's kept sources, with one entry per input.
-KeptSources& SourcesKept(const NodeEvalContext& context)
+[[gnu::always_inline]] inline KeptSources& SourcesKept(const NodeEvalContext& context)
 {
     KeptSources& kept = context.Kept().inputs;
     if (!kept.known)
@@ -180,7 +180,8 @@ KeptSources& SourcesKept(const NodeEvalContext& context)
 }
 
 /// The entry of one input, looked up again when it is new or its pin has been renamed.
-const KeptSources::Entry& SourceKept(const NodeEvalContext& context, KeptSources& kept, std::size_t input)
+[[gnu::always_inline]] inline KeptSources::Entry& SourceKept(const NodeEvalContext& context, KeptSources& kept,
+                                                             std::size_t input)
 {
     KeptSources::Entry& entry = kept.entries[input];
     const std::string& pin = context.node->inputs[input].name;
@@ -195,9 +196,18 @@ const KeptSources::Entry& SourceKept(const NodeEvalContext& context, KeptSources
     entry.isTypeKnown = true;
 }
 
+/// `Node::InputType` of the entry's pin, noted in the entry until the node's properties change.
+[[gnu::always_inline]] inline std::string_view TypeKept(const Node& node, KeptSources::Entry& entry)
+{
+    if (!entry.isTypeKnown)
+        NoteInputType(node, entry);
+    return entry.type;
+}
+
 /// The type that a pin reads its value as: the one it declares, or for a "variant" pin the one it adopts from its
 /// source.
-std::string_view ReadingType(const NodeEvalContext& context, const std::string& pin, std::string_view declared)
+[[gnu::always_inline]] inline std::string_view ReadingType(const NodeEvalContext& context, const std::string& pin,
+                                                           std::string_view declared)
 {
     if (declared != ValueType::kVariant)
         return declared;
@@ -218,15 +228,6 @@ std::optional<VariantValue> ValueNotHeld(const NodeEvalContext& context, const I
 
 } // namespace
 
-NodeRuntime& NodeEvalContext::Kept() const
-{
-    if (!kept)
-        kept = &KeptFor(*node, *nodes, *links, *variables);
-    QUARN_PRECONDITION(IsKeptFresh(*node, *nodes, *links, *variables),
-                       "The node or its graph changed behind the back of the context that resolves its pins.");
-    return *kept;
-}
-
 InputSource NodeEvalContext::SourceOfInput(std::size_t input) const
 {
     return SourceKept(*this, SourcesKept(*this), input).found;
@@ -235,14 +236,6 @@ InputSource NodeEvalContext::SourceOfInput(std::size_t input) const
 bool NodeEvalContext::IsValueLinked() const
 {
     return SourcesKept(*this).isValueLinked;
-}
-
-std::span<const KeptSources::Entry> NodeEvalContext::SourcesOfInputs() const
-{
-    KeptSources& kept = SourcesKept(*this);
-    for (std::size_t input = 0; input < kept.entries.size(); ++input)
-        SourceKept(*this, kept, input);
-    return kept.entries;
 }
 
 InputSource NodeEvalContext::SourceOfPin(std::string_view pin) const
@@ -279,10 +272,7 @@ std::string_view NodeEvalContext::TypeOfInput(std::size_t input) const
     KeptSources& kept = Kept().inputs;
     QUARN_PRECONDITION(kept.known && input < kept.entries.size() && kept.entries[input].known,
                        "Ask SourceOfInput for an input before asking for its type.");
-    KeptSources::Entry& entry = kept.entries[input];
-    if (!entry.isTypeKnown)
-        NoteInputType(*node, entry);
-    return entry.type;
+    return TypeKept(*node, kept.entries[input]);
 }
 
 std::optional<VariantValue> NodeEvalContext::GetInputPinValue(const std::string& pin, VisitedNodes& visited) const
@@ -307,19 +297,25 @@ void NodeEvalContext::BuildInputContext(VisitedNodes& visited, InputValues& valu
     if (!visited.insert(node->id).second)
         return;
 
-    // A source that was only read must still get its turn to run, so it stays out of `visited`.
-    VisitedNodes read;
-    // Resolution adds no node or link and renames no pin, so the entries hold throughout.
-    const std::span<const KeptSources::Entry> sources = SourcesOfInputs();
-    values.reserve(sources.size());
-    for (std::size_t input = 0; input < sources.size(); ++input)
+    // A source that was only read must still get its turn to run, so it stays out of `visited`. Only a value that its
+    // source does not hold needs the set, so it is made on the first.
+    std::optional<VisitedNodes> read;
+    // Resolution adds no node or link and renames no pin, so the entries hold throughout. A "variant" pin that adopts
+    // its source's type changes the node's properties, and with them the kept types: the context then lets go of
+    // what is kept, and the next input brings it up to date again.
+    KeptSources* sources = &SourcesKept(*this);
+    const std::size_t count = sources->entries.size();
+    values.reserve(count);
+    for (std::size_t input = 0; input < count; ++input)
     {
-        const KeptSources::Entry& entry = sources[input];
+        if (!kept)
+            sources = &SourcesKept(*this);
+        KeptSources::Entry& entry = SourceKept(*this, *sources, input);
         if (entry.isExec)
             continue; // This pin carries no value.
 
         const std::string& pin = entry.pin;
-        const std::string_view type = ReadingType(*this, pin, TypeOfInput(input));
+        const std::string_view type = ReadingType(*this, pin, TypeKept(*node, entry));
         // The everyday value, one that its source holds as it is read, goes into its entry without a copy on the way.
         if (const GraphValue* held = HeldAt(entry.found))
         {
@@ -327,7 +323,7 @@ void NodeEvalContext::BuildInputContext(VisitedNodes& visited, InputValues& valu
             continue;
         }
 
-        std::optional<VariantValue> value = ValueNotHeld(*this, entry.found, pin, type, read);
+        std::optional<VariantValue> value = ValueNotHeld(*this, entry.found, pin, type, read ? *read : read.emplace());
         if (!value && entry.found.link)
             value = SalvageFromSources(*this, pin, values);
         else if (!value && pin == PortName::kTriggered)
@@ -336,17 +332,6 @@ void NodeEvalContext::BuildInputContext(VisitedNodes& visited, InputValues& valu
         if (value)
             values.Set(pin, std::move(*value));
     }
-}
-
-NodeEvalContext MakeNodeEvalContext(Node* node, const LinkList* links, const NodeList* nodes,
-                                    const GraphVariables* variables)
-{
-    return {.node = node, .links = links, .nodes = nodes, .variables = variables};
-}
-
-NodeEvalContext MakeNodeEvalContext(Node& node, const NodeGraphExecutor& graph)
-{
-    return MakeNodeEvalContext(&node, &graph.links, &graph.nodes, &graph.variables);
 }
 
 bool IsReachedByExecution(const LinkList& links, const Node& node, const VisitedNodes& visited)

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "graph/qGraph.h"
+#include "qPrecondition.h"
 #include "qText.h"
 
 #include <algorithm>
 #include <optional>
-#include <span>
 
 /// The values at a node's input pins, by pin name, in the order they were added. Clearing it keeps its entries'
 /// storage, names and all, so that a node with the same pins as the one before writes only their values.
@@ -22,6 +22,15 @@ public:
         const auto found =
             std::ranges::find_if(begin(), end(), [name](const Entry& entry) { return SameName(entry.first, name); });
         return found == end() ? nullptr : &found->second;
+    }
+
+    /// `Find` for a caller that expects the entry at `position`, as one that reads the entries in the order they were
+    /// added does: it looks there first. No two entries share a name, so one that matches there is the one.
+    const VariantValue* FindAt(std::size_t position, std::string_view name) const
+    {
+        if (position < m_size && SameName(m_entries[position].first, name))
+            return &m_entries[position].second;
+        return Find(name);
     }
 
     /// Adds a default value when there is none.
@@ -103,7 +112,14 @@ struct NodeEvalContext
 
     /// What the node keeps, brought up to date with the node and the graph at the first call. A context lives for one
     /// resolution, in which neither changes unless through the context itself; a debug build stops otherwise.
-    NodeRuntime& Kept() const;
+    NodeRuntime& Kept() const
+    {
+        if (!kept)
+            kept = &KeptFor(*node, *nodes, *links, *variables);
+        QUARN_PRECONDITION(IsKeptFresh(*node, *nodes, *links, *variables),
+                           "The node or its graph changed behind the back of the context that resolves its pins.");
+        return *kept;
+    }
 
     /// The source of the input at that position of the node's inputs. It is kept in the node and looked up again only
     /// when the node's id or that input's name has changed, or a node or link has been added or removed since.
@@ -111,9 +127,6 @@ struct NodeEvalContext
 
     /// Whether a link enters the node at a pin named "value", whether or not the node has one. Kept with the sources.
     bool IsValueLinked() const;
-
-    /// `SourceOfInput` of every input, in their order, with the names of their pins.
-    std::span<const KeptSources::Entry> SourcesOfInputs() const;
 
     /// The same for the first input of that name; for a pin that the node does not have, the link into it.
     InputSource SourceOfPin(std::string_view pin) const;
@@ -139,11 +152,17 @@ struct NodeEvalContext
                                                  VisitedNodes& visited) const;
 };
 
-NodeEvalContext MakeNodeEvalContext(Node* node, const LinkList* links, const NodeList* nodes,
-                                    const GraphVariables* variables);
+inline NodeEvalContext MakeNodeEvalContext(Node* node, const LinkList* links, const NodeList* nodes,
+                                           const GraphVariables* variables)
+{
+    return {.node = node, .links = links, .nodes = nodes, .variables = variables};
+}
 
 /// The context of a node of `graph`.
-NodeEvalContext MakeNodeEvalContext(Node& node, const NodeGraphExecutor& graph);
+inline NodeEvalContext MakeNodeEvalContext(Node& node, const NodeGraphExecutor& graph)
+{
+    return MakeNodeEvalContext(&node, &graph.links, &graph.nodes, &graph.variables);
+}
 
 /// Whether a link leads into the node's "exec" input from a node of this pass.
 bool IsReachedByExecution(const LinkList& links, const Node& node, const VisitedNodes& visited);

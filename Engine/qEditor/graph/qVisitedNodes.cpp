@@ -34,34 +34,9 @@ void VisitedNodes::LeaveSlots()
         m_slots.swap(SpareSlots<Slot>());
 }
 
-std::pair<int, bool> VisitedNodes::insert(int id)
+void VisitedNodes::TakeSpareSlots()
 {
-    // A set that is only read, as most are, takes no array at all.
-    if (m_slots.empty())
-        m_slots.swap(SpareSlots<Slot>());
-    if (2 * (m_count + 1) > m_slots.size())
-        Grow();
-    Slot& slot = m_slots[SlotOf(id)];
-    if (slot.owner == m_owner)
-        return {id, false};
-    slot = {m_owner, id};
-    ++m_count;
-    return {id, true};
-}
-
-bool VisitedNodes::contains(int id) const
-{
-    return !m_slots.empty() && m_slots[SlotOf(id)].owner == m_owner;
-}
-
-std::size_t VisitedNodes::SlotOf(int id) const
-{
-    // Fibonacci hashing spreads ids that follow one another; the probe then walks on to the id or a free slot.
-    const std::size_t mask = m_slots.size() - 1;
-    std::size_t slot = static_cast<std::size_t>(static_cast<std::uint32_t>(id) * 0x9E3779B97F4A7C15ull >> 32) & mask;
-    while (m_slots[slot].owner == m_owner && m_slots[slot].id != id)
-        slot = (slot + 1) & mask;
-    return slot;
+    m_slots.swap(SpareSlots<Slot>());
 }
 
 void VisitedNodes::Grow()

@@ -23,8 +23,22 @@ public:
     }
 
     /// Whether the id was new, in `.second`, as for a standard set.
-    std::pair<int, bool> insert(int id);
-    bool contains(int id) const;
+    std::pair<int, bool> insert(int id)
+    {
+        // A set that is only read, as most are, takes no array at all.
+        if (m_slots.empty())
+            TakeSpareSlots();
+        if (2 * (m_count + 1) > m_slots.size())
+            Grow();
+        Slot& slot = m_slots[SlotOf(id)];
+        if (slot.owner == m_owner)
+            return {id, false};
+        slot = {m_owner, id};
+        ++m_count;
+        return {id, true};
+    }
+
+    bool contains(int id) const { return !m_slots.empty() && m_slots[SlotOf(id)].owner == m_owner; }
     std::size_t size() const { return m_count; }
     bool empty() const { return m_count == 0; }
 
@@ -35,7 +49,19 @@ private:
         int id = 0;
     };
 
-    std::size_t SlotOf(int id) const;
+    std::size_t SlotOf(int id) const
+    {
+        // Fibonacci hashing spreads ids that follow one another; the probe then walks on to the id or a free slot.
+        const std::size_t mask = m_slots.size() - 1;
+        std::size_t slot = static_cast<std::size_t>(static_cast<std::uint32_t>(id) * kFibonacci >> 32) & mask;
+        while (m_slots[slot].owner == m_owner && m_slots[slot].id != id)
+            slot = (slot + 1) & mask;
+        return slot;
+    }
+
+    static constexpr std::uint64_t kFibonacci = 0x9E3779B97F4A7C15ull; ///< 2^64 divided by the golden ratio.
+
+    void TakeSpareSlots();
     void Grow();
     void LeaveSlots();
 

@@ -95,6 +95,20 @@ TEST_F(Interpreter, ResultIsPushedToTheUnlinkedPinsOfTheNextNode)
     EXPECT_THAT(notes, ElementsAre("3.000000", "linked", "3.000000"));
 }
 
+TEST_F(Interpreter, ArgumentsAndPushedResultsFollowPinNamesWhateverTheOrderOfThePins)
+{
+    // `swapped` has its pins in the other order than its parameters, and `next` in the other order than `swapped`.
+    const int swapped = Call("Below");
+    std::swap(At(swapped).inputs.at(1), At(swapped).inputs.at(2));
+    Feed(Int(1), swapped, "A");
+    Feed(Int(2), swapped, "B");
+    const int next = Call("Below");
+    Chain({entry, swapped, next, Call("Note"), NoteOutput(swapped, At(swapped).outputs.at(0).name)});
+    RunEntryNodes(graph);
+    // The result is not pushed to the pins that `swapped` was fed itself, so `next` compares 0 with 0.
+    EXPECT_THAT(notes, ElementsAre("false", "true"));
+}
+
 TEST_F(Interpreter, VariableFeedsAnyNumberOfPinsInOnePass)
 {
     const int yes = Constant("bool", "true");
