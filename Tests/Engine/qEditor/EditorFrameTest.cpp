@@ -44,6 +44,22 @@ struct EditorFrameTest : EditorTest
 
     static std::string Marks() { return g_luaState.Global("marks").ToText(); }
 
+    /// Starts the editor in debug mode, with a console for the grave accent to show.
+    void StartWithTheConsoleLine()
+    {
+        *Var::debugMode = true;
+        if (!g_console)
+            g_console = consolePool.create(); // An earlier editor of this process took it.
+        Start();
+    }
+
+    /// Shows the console and gives its line the keyboard.
+    void ClickTheConsoleLine()
+    {
+        driver.Tap(UIKey::GraveAccent);
+        driver.Click("##Input");
+    }
+
     UIEditor editor;
 };
 
@@ -213,13 +229,9 @@ TEST_F(EditorFrameTest, KeysChooseThePlacementGizmosOperation)
 
 TEST_F(EditorFrameTest, KeysTypedIntoAFieldAreNoShortcuts)
 {
-    *Var::debugMode = true;
-    if (!g_console)
-        g_console = consolePool.create(); // An earlier editor of this process took it.
-    Start();
+    StartWithTheConsoleLine();
     g_primitiveGizmo.operation = PrimitiveGizmo::Translate;
-    driver.Tap(UIKey::GraveAccent);
-    driver.Click("##Input");
+    ClickTheConsoleLine();
     for (const UIKey key : {UIKey::R, UIKey::E, UIKey::GraveAccent})
         driver.Tap(key);
     driver.Type("re`");
@@ -245,14 +257,10 @@ TEST_F(EditorFrameTest, APanelThatAppearsLeavesTheKeyboardWithTheConsoleLine)
     // As a tool's hint does when the console turns the tool on.
     WriteTestFile("scripts/ui_panel.lua", "panels = { { name = 'Hint', visible = false, position = { 700, 400 }, "
                                           "size = { 200, 100 }, elements = {} } }");
-    *Var::debugMode = true;
-    if (!g_console)
-        g_console = consolePool.create(); // An earlier editor of this process took it.
-    Start();
+    StartWithTheConsoleLine();
     *Var::wireframe = false;
     g_primitiveGizmo.operation = PrimitiveGizmo::Translate;
-    driver.Tap(UIKey::GraveAccent);
-    driver.Click("##Input");
+    ClickTheConsoleLine();
     driver.Type("SetPanelVisibleByName Hint 1");
     driver.Tap(UIKey::Enter);
     ASSERT_TRUE(driver.Has("Hint"));
@@ -268,14 +276,10 @@ TEST_F(EditorFrameTest, ARunningGraphsKeyIsNotHeardWhileAFieldTakesTheKeys)
         local key = ctx:CreateKeyPressNode("W", "key_down", ImVec2(0, 0))
         ctx:CreateLink(key, "exec", ctx:CreateNodeFromAutoFunction("TogglWireframe", ImVec2(0, 0)), "exec")
     end)");
-    *Var::debugMode = true;
-    if (!g_console)
-        g_console = consolePool.create(); // An earlier editor of this process took it.
-    Start();
+    StartWithTheConsoleLine();
     *Var::wireframe = false;
     LuaCall_RunScript("keys.lua", "", false);
-    driver.Tap(UIKey::GraveAccent);
-    driver.Click("##Input");
+    ClickTheConsoleLine();
     driver.Tap(UIKey::W);
     EXPECT_FALSE(*Var::wireframe);
 
