@@ -45,7 +45,7 @@ struct EditorFrameTest : EditorTest
     static std::string Marks() { return g_luaState.Global("marks").ToText(); }
 
     /// Starts the editor in debug mode, with a console for the grave accent to show.
-    void StartWithTheConsoleLine()
+    void StartWithAConsole()
     {
         *Var::debugMode = true;
         if (!g_console)
@@ -229,7 +229,7 @@ TEST_F(EditorFrameTest, KeysChooseThePlacementGizmosOperation)
 
 TEST_F(EditorFrameTest, KeysTypedIntoAFieldAreNoShortcuts)
 {
-    StartWithTheConsoleLine();
+    StartWithAConsole();
     g_primitiveGizmo.operation = PrimitiveGizmo::Translate;
     ClickTheConsoleLine();
     for (const UIKey key : {UIKey::R, UIKey::E, UIKey::GraveAccent})
@@ -257,7 +257,7 @@ TEST_F(EditorFrameTest, APanelThatAppearsLeavesTheKeyboardWithTheConsoleLine)
     // As a tool's hint does when the console turns the tool on.
     WriteTestFile("scripts/ui_panel.lua", "panels = { { name = 'Hint', visible = false, position = { 700, 400 }, "
                                           "size = { 200, 100 }, elements = {} } }");
-    StartWithTheConsoleLine();
+    StartWithAConsole();
     *Var::wireframe = false;
     g_primitiveGizmo.operation = PrimitiveGizmo::Translate;
     ClickTheConsoleLine();
@@ -276,7 +276,7 @@ TEST_F(EditorFrameTest, ARunningGraphsKeyIsNotHeardWhileAFieldTakesTheKeys)
         local key = ctx:CreateKeyPressNode("W", "key_down", ImVec2(0, 0))
         ctx:CreateLink(key, "exec", ctx:CreateNodeFromAutoFunction("TogglWireframe", ImVec2(0, 0)), "exec")
     end)");
-    StartWithTheConsoleLine();
+    StartWithAConsole();
     *Var::wireframe = false;
     LuaCall_RunScript("keys.lua", "", false);
     ClickTheConsoleLine();
