@@ -199,9 +199,11 @@ bool DefaultUIContext::IsTextFieldTypedIn()
 {
     // Also in the frame of an Enter, after which the field lets go of the keyboard until it takes it back; but not
     // once a click has given the keyboard to another item.
-    const ImGuiID field = m_context->InputTextState.ID;
-    const ImGuiID active = m_context->ActiveId;
-    return field != 0 && (active == field || (active == 0 && m_context->ActiveIdPreviousFrame == field));
+    // The current context rather than our own: a context of this kind may draw into another's.
+    const ImGuiContext& context = *ImGui::GetCurrentContext();
+    const ImGuiID field = context.InputTextState.ID;
+    const ImGuiID active = context.ActiveId;
+    return field != 0 && (active == field || (active == 0 && context.ActiveIdPreviousFrame == field));
 }
 
 void DefaultUIContext::End()
