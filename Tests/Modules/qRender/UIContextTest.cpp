@@ -1,4 +1,5 @@
 #include "support/ui/UIDriver.h"
+#include "ui/DefaultUIContext.h"
 #include "ui/qUIScopes.h"
 
 #include <GLFW/glfw3.h>
@@ -214,6 +215,9 @@ TEST_F(UIContext, AWindowThatAppearsWhileAFieldIsTypedInLeavesItTheKeyboard)
 {
     std::array<char, 32> text{};
     bool isShown = false;
+    // The window appears through a context that draws into the driver's, as a benchmark's does, and tells as well.
+    DefaultUIContext borrowing;
+    IUIContext& borrowed = borrowing;
     driver.SetDraw([&] {
         if (ui.Begin("Typing"))
         {
@@ -224,9 +228,9 @@ TEST_F(UIContext, AWindowThatAppearsWhileAFieldIsTypedInLeavesItTheKeyboard)
         ui.End();
         if (isShown)
         {
-            ui.SetNextWindowPos({300, 300});
-            ui.Begin("Appearing");
-            ui.End();
+            borrowed.SetNextWindowPos({300, 300});
+            borrowed.Begin("Appearing");
+            borrowed.End();
         }
     });
     driver.Click("##field");
