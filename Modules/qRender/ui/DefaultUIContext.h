@@ -299,7 +299,7 @@ private:
     static const char* NonEmpty(const char* label) { return *label ? label : "##"; }
 
     /// Whether a text field has the keyboard, or had it in the last frame and no other item has taken it since.
-    bool IsTextFieldTypedIn();
+    static bool IsTextFieldTypedIn();
     /// Takes back the second press of a double click that lands on another item than the first press did: that item
     /// has most likely just moved under the pointer, because the first click changed the layout.
     void HoldBackSecondClicksOnNewItems();
